@@ -1,28 +1,16 @@
 #include "engine/books.h"
 
-#include <cstddef>
 #include <cstdint>
 
-#include "engine/number_bits.h"
+#include "engine/kept_counts.h"
 
 namespace quintaro {
 namespace {
 
-// How far each number lies below KeineZahl.
-constexpr NumberTable kOffsetFromNoMark = [] {
-    NumberTable offsets{};
-    for (std::size_t n = 0; n < kNumberCount; ++n) {
-        offsets[n] = static_cast<std::int32_t>(n) - KeineZahl;
-    }
-    return offsets;
-}();
-
-// Satzmarken[n] is n where the board bets on n, else KeineZahl.
-void markBets(SessionState& s) {
-    const NumberTable onBoard = bitMasks(s.Tableau.to_ullong());
-    for (std::size_t n = 0; n < kNumberCount; ++n) {
-        s.Satzmarken[n] = KeineZahl + (onBoard[n] & kOffsetFromNoMark[n]);
-    }
+// Satzmarken[n] is n if the flag of n is set, else KeineZahl.
+void takeMarksFromBoard(SessionState& s) {
+    writeWhereChanged(s.Satzmarken, s.Tableau, s.Counts.marked,
+                      [](int n, bool onBoard) { return onBoard ? n : KeineZahl; });
 }
 
 }  // namespace
@@ -56,13 +44,16 @@ void EndsaldoErrechnen(SessionState& s, SessionView& view) {
 
 void Einsatzberechnung(SessionState& s, SessionView& view) {
     s.Einsatz = static_cast<std::int32_t>(s.Tableau.count());
-    markBets(s);
+    takeMarksFromBoard(s);
     s.Einsatzanzeige = s.Einsatz;
     view.showEinsatz(s.Einsatzanzeige);
 }
 
+// The program takes the marks a second time here. Nothing has changed the
+// board since Einsatzberechnung took them, so this writes the same values;
+// the step stays so that the pipeline is the program's list of steps.
 void Gewinnvorermittlung(SessionState& s) {
-    markBets(s);
+    takeMarksFromBoard(s);
 }
 
 }  // namespace quintaro

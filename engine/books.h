@@ -16,17 +16,22 @@ namespace quintaro {
 
 inline constexpr std::int32_t kStraightUpWin = 36;
 
-// "15 Gewinn zurücksetzen": the first step of every coup.
+// Position 1, "15 Gewinn zurücksetzen": the first step of every coup.
 void GewinnZuruecksetzen(SessionState& s);
-// "24 Gewinnermittlung": judges the number just entered against `Satzmarken`.
+// Position 6, "24 Gewinnermittlung": judges the number just entered against
+// `Satzmarken`.
 void Gewinnermittlung(SessionState& s, SessionView& view);
-// "19 Gesamteinsatz errechnen": the running net loss since program start.
+// Position 7, "19 Gesamteinsatz errechnen": the running net loss since
+// program start.
 void GesamteinsatzErrechnen(SessionState& s);
-// "20 Endsaldo errechnen": balance = initial balance - running net loss.
+// Position 8, "20 Endsaldo errechnen": balance = initial balance - running
+// net loss.
 void EndsaldoErrechnen(SessionState& s, SessionView& view);
-// "7  Einsatzberechnung": stake and marks of the next spin, from the board.
+// Position 17, "7  Einsatzberechnung": stake and marks of the next spin,
+// from the board.
 void Einsatzberechnung(SessionState& s, SessionView& view);
-// "14  Gewinnvorermittlung": the marks of the next spin, from the board.
+// Position 18, "14  Gewinnvorermittlung": the marks of the next spin, from
+// the board, once more.
 void Gewinnvorermittlung(SessionState& s);
 
 }  // namespace quintaro

@@ -3,34 +3,40 @@
 #include "engine/books.h"
 #include "engine/favourite_game.h"
 #include "engine/integer_conversion.h"
+#include "engine/kept_counts.h"
 #include "engine/law_of_the_third.h"
 #include "engine/run_breaks.h"
+#include "engine/tableau_marking.h"
 #include "engine/twin_tracking.h"
 
 namespace quintaro {
 namespace {
 
-// "13 Labels ausblenden": empties the favourite game's slots and the board.
-// The Zwillingsslot keeps its value.
+constexpr std::size_t kOldestSlot = kHistorySlots - 1;
+
+// Position 2, "13 Labels ausblenden": empties the favourite game's slots and
+// the board. The Zwillingsslot keeps its value.
 void LabelsAusblenden(SessionState& s, SessionView& view) {
-    s.Satzanzeige.fill(Leer);
+    emptySatzanzeige(s);
     s.Tableau.reset();
     view.showTableau(s.Tableau);
 }
 
-// "16 Zähler weiter": counts every press of OK, failed entries included.
+// Position 3, "16 Zähler weiter": counts every press of OK, failed entries
+// included.
 void ZaehlerWeiter(SessionState& s, SessionView& view) {
     ++s.CoupZaehler;
     view.showCoup(s.CoupZaehler);
 }
 
-// "17 Focus in Eingabefeld"
+// Position 4, "17 Focus in Eingabefeld".
 void FocusInEingabefeld(SessionView& view) {
     view.focusEingabefeld();
 }
 
-// "18 Zahl 1 ermitteln": stores the typed integer in slot 0 of the three
-// histories. Any integer is stored; the rules test for 0..36 where it matters.
+// Position 5, "18 Zahl 1 ermitteln": stores the typed integer in slot 0 of
+// the three histories. Any integer is stored; the rules test for 0..36 where
+// it matters.
 Outcome Zahl1Ermitteln(SessionState& s, std::string_view eingabe) {
     const auto value = convertInteger(eingabe);
     if (!value) {
@@ -42,24 +48,29 @@ Outcome Zahl1Ermitteln(SessionState& s, std::string_view eingabe) {
     return Outcome::Done;
 }
 
-// "8  Permanenzverschiebung"
+// Position 11, "8  Permanenzverschiebung": the counts move on with the
+// histories (kept_counts.h).
 void Permanenzverschiebung(SessionState& s) {
+    const std::int32_t leavingSleeperWindow = s.RestantenPermanenz[kOldestSlot];
     shiftHistory(s.Permanenz);
     shiftHistory(s.ZwillingsPermanenz);
     shiftHistory(s.RestantenPermanenz);
+    moveCountsOn(s, leavingSleeperWindow);
 }
 
-// "11  Permanenzanzeige": the history column shows Permanenz slots 1 to 12.
+// Position 12, "11  Permanenzanzeige": the history column shows Permanenz
+// slots 1 to 12.
 void Permanenzanzeige(const SessionState& s, SessionView& view) {
     view.showPermanenz(s.Permanenz);
 }
 
-// "35   Abfrage der Spiele": the distinct-run test runs whatever is ticked.
+// Position 13, "35   Abfrage der Spiele": the distinct-run test runs whatever
+// is ticked.
 void AbfrageDerSpiele(SessionState& s) {
     VergleichDer7Zahlen(s);
 }
 
-// "23   Edit 1 zurücksetzen"
+// Position 19, "23   Edit 1 zurücksetzen".
 void Edit1Zuruecksetzen(SessionView& view) {
     view.clearEingabefeld();
 }

@@ -1,34 +1,12 @@
 #include "engine/favourite_game.h"
 
-#include <algorithm>
-#include <span>
+#include <array>
+#include <cstddef>
 
 #include "engine/tableau_marking.h"
 
 namespace quintaro {
 namespace {
-
-// The run of length k passes when slots 0 to k-1 all hold numbers and the
-// values of slot 0 and slots 2 to k are pairwise different. Slot 1 is a copy
-// of slot 0 and is only tested for presence; slot k may be empty, since
-// KeineZahl equals none of the others.
-std::int32_t runOfDifferentNumbers(const History& p, std::size_t k) {
-    const std::span<const std::int32_t> mustBeFilled(p.data(), k);
-    if (std::ranges::find(mustBeFilled, KeineZahl) != mustBeFilled.end()) {
-        return 0;
-    }
-    std::array<std::int32_t, 9> compared{};
-    compared[0] = p[0];
-    std::ranges::copy(std::span<const std::int32_t>(p.data() + 2, k - 1), compared.begin() + 1);
-    for (std::size_t i = 0; i < k; ++i) {
-        for (std::size_t j = i + 1; j < k; ++j) {
-            if (compared[i] == compared[j]) {
-                return 0;
-            }
-        }
-    }
-    return 1;
-}
 
 // The level of the game: how many of the seven slots the run fills.
 std::size_t favouriteLevel(const SessionState& s) {
@@ -51,11 +29,14 @@ constexpr std::array<std::size_t, kBetSlots> kSourceSlot = {0, 2, 3, 4, 5, 6, 7}
 }  // namespace
 
 void VergleichDer7Zahlen(SessionState& s) {
-    // A longer run contains the shorter ones, so it is only tested when the
-    // shorter one passed.
-    s.SechsVerschiedene = runOfDifferentNumbers(s.Permanenz, 6);
-    s.SiebenVerschiedene = s.SechsVerschiedene == 1 ? runOfDifferentNumbers(s.Permanenz, 7) : 0;
-    s.AchtVerschiedene = s.SiebenVerschiedene == 1 ? runOfDifferentNumbers(s.Permanenz, 8) : 0;
+    // The run of length k passes when slots 0 to k-1 all hold numbers and the
+    // values of slot 0 and slots 2 to k are pairwise different: exactly when
+    // k is at most the length of the run of different numbers, which the
+    // counts keep (kept_counts.h).
+    const auto runOf = [&](std::int32_t k) { return s.Counts.differentRun >= k ? 1 : 0; };
+    s.SechsVerschiedene = runOf(6);
+    s.SiebenVerschiedene = runOf(7);
+    s.AchtVerschiedene = runOf(8);
 }
 
 void SiebenerInSatzanzeige(SessionState& s, SessionView& view) {
@@ -65,7 +46,7 @@ void SiebenerInSatzanzeige(SessionState& s, SessionView& view) {
         // is written but marks no number.
         const std::int32_t v = s.Permanenz[kSourceSlot[j]];
         if (v < KeineZahl) {
-            s.Satzanzeige[j] = v;
+            setSatzanzeige(s, j, v);
         }
     }
     TableauMarkieren(s);

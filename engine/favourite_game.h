@@ -12,11 +12,11 @@
 
 namespace quintaro {
 
-// "9  Vergleich der 7 Zahlen": sets SechsVerschiedene, SiebenVerschiedene and
+// "9  Vergleich der 7 Zahlen", run by position 13: sets SechsVerschiedene, SiebenVerschiedene and
 // AchtVerschiedene from the newest slots of `Permanenz`.
 void VergleichDer7Zahlen(SessionState& s);
 
-// "6   7 er in Satzanzeige": fills the `Satzanzeige` with the last five, six or
+// Position 15, "6   7 er in Satzanzeige": fills the `Satzanzeige` with the last five, six or
 // seven numbers, as the run allows, and marks them and the `Zwillingsslot` on
 // the board.
 void SiebenerInSatzanzeige(SessionState& s, SessionView& view);

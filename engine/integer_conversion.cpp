@@ -1,5 +1,6 @@
 #include "engine/integer_conversion.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quintaro {
@@ -24,15 +25,18 @@ bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Removes a hexadecimal prefix from the front of `digits`; false when there is none.
+// Removes a hexadecimal prefix ("$", "x", "X", "0x" or "0X") from the front
+// of `digits`; false when there is none.
 bool consumeHexPrefix(std::string_view& digits) {
-    for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (digits.starts_with(prefix)) {
-            digits.remove_prefix(prefix.size());
-            return true;
-        }
+    const auto isX = [](char c) { return c == 'x' || c == 'X'; };
+    std::size_t length = 0;
+    if (digits.starts_with('$') || (!digits.empty() && isX(digits.front()))) {
+        length = 1;
+    } else if (digits.size() > 1 && digits.front() == '0' && isX(digits[1])) {
+        length = 2;
     }
-    return false;
+    digits.remove_prefix(length);
+    return length > 0;
 }
 
 // The 32-bit pattern of a run of hexadecimal digits, or nothing when a
@@ -77,6 +81,15 @@ std::optional<std::uint64_t> decimalMagnitude(std::string_view digits, std::uint
 }  // namespace
 
 std::optional<std::int32_t> convertInteger(std::string_view text) {
+    // The common case first: one or two decimal digits, as a player types
+    // the number that fell.
+    if (!text.empty() && text.size() <= 2 && std::ranges::all_of(text, isDecimalDigit)) {
+        std::int32_t value = 0;
+        for (const char c : text) {
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
     std::string_view rest = text;
     while (rest.starts_with(' ')) {
         rest.remove_prefix(1);

@@ -10,11 +10,11 @@
 
 namespace quintaro {
 
-// "39  Satzsignal Restanten": finds which numbers fell in `RestantenPermanenz`
+// Position 16, "39  Satzsignal Restanten": finds which numbers fell in `RestantenPermanenz`
 // slots 1 to 50 and how many; from the 51st coup on hands over to RestantenSetzen.
 void SatzsignalRestanten(SessionState& s, SessionView& view);
 
-// "40 Restanten setzen": fills the sleeper column and puts the numbers of the
+// "40 Restanten setzen", run by position 16: fills the sleeper column and puts the numbers of the
 // eight bet slots and, below the threshold, every sleeper on the board.
 void RestantenSetzen(SessionState& s, SessionView& view);
 

@@ -10,11 +10,10 @@
 
 namespace quintaro {
 
-// "37 bei Gewinnzurück auf 5": erase after a win.
+// Position 9, "37 bei Gewinnzurück auf 5": erase after a win.
 void BeiGewinnZurueckAuf5(SessionState& s, SessionView& view);
-// "36 Stop bei 8 Zahlen": erase after a stake of exactly seven units.
+// Position 10, "36 Stop bei 8 Zahlen": erase after a stake of exactly seven
+// units.
 void StopBei8Zahlen(SessionState& s, SessionView& view);
-// "26 Zahl 5 au 0 setzen": the erasure both rules share.
-void Zahl5AufNullSetzen(SessionState& s, SessionView& view);
 
 }  // namespace quintaro

@@ -1,42 +1,82 @@
 #include "engine/session.h"
 
 #include "engine/coup_pipeline.h"
-#include "engine/session_control.h"
+#include "engine/integer_conversion.h"
+#include "engine/kept_counts.h"
 
 namespace quintaro {
 
+Session::Session(SessionView& view, const SessionState& state) : m_state(state), m_view(view) {
+    rebuildCounts(m_state);
+}
+
+// Window on top, date line, empty main and sleeper histories, empty board,
+// counter and stake 0, and the initial balance read from the initial-balance
+// dialog's text. The twin history, the marks, the running total, the
+// displays of the books and the switches keep their program-start values.
 Outcome Session::start(std::string_view anfangssaldoText) {
     if (m_started) {
         return Outcome::Done;
     }
     m_started = true;
-    return FormActivate(m_state, m_view, anfangssaldoText);
+    m_view.stayOnTop();
+    m_view.showStartDate();
+    m_state.Permanenz.fill(KeineZahl);
+    m_state.RestantenPermanenz.fill(KeineZahl);
+    m_state.GefalleneZahlen.fill(0);
+    clearTableau();
+    m_state.CoupZaehler = 0;
+    m_state.Einsatz = 0;
+    rebuildCounts(m_state);
+    const auto anfangssaldo = convertInteger(anfangssaldoText);
+    if (!anfangssaldo) {
+        return Outcome::NotAnInteger;
+    }
+    m_state.Anfangssaldo = *anfangssaldo;
+    m_view.showAnfangssaldoText(anfangssaldoText);
+    // "Saldo Neu:" keeps its text until the first coup books the balance.
+    m_state.Saldo = m_state.Anfangssaldo;
+    return Outcome::Done;
 }
 
 Outcome Session::confirm(std::string_view eingabe) {
     return CoupPipeline(m_state, m_view, eingabe);
 }
 
+// Restarts the main history and the board, with the stake and the marks
+// taken from it. Money, the coup counter, the histories of twin tracking and
+// of the law of the third, and the displays of the last coup run on.
 void Session::reset() {
-    Button4Click(m_state, m_view);
+    m_view.showAnfangssaldo(m_state.Anfangssaldo);
+    m_state.Permanenz.fill(KeineZahl);
+    clearTableau();
+    m_state.Einsatz = 0;
+    m_state.Satzmarken.fill(KeineZahl);
+    rebuildCounts(m_state);
+    m_view.focusEingabefeld();
 }
 
+// The display shows the text as typed, then the text becomes the initial
+// balance and the balance. "Saldo Neu:" changes only at the next coup. A text
+// that is no integer leaves the books alone.
 Outcome Session::confirmAnfangssaldo(std::string_view text) {
-    return AnfangssaldoBestaetigen(m_state, m_view, text);
+    m_view.showAnfangssaldoText(text);
+    const auto anfangssaldo = convertInteger(text);
+    if (!anfangssaldo) {
+        return Outcome::NotAnInteger;
+    }
+    m_state.Anfangssaldo = *anfangssaldo;
+    m_state.Saldo = m_state.Anfangssaldo;
+    return Outcome::Done;
 }
 
 void Session::setSystem(BettingSystem system, bool ticked) {
-    switch (system) {
-        case BettingSystem::Favourite:
-            m_state.Favoritenspiel = ticked;
-            break;
-        case BettingSystem::Twins:
-            m_state.Zwillingsspiel = ticked;
-            break;
-        case BettingSystem::LawOfTheThird:
-            m_state.Restantenspiel = ticked;
-            break;
-    }
+    m_state.*nameOf(system).ticked = ticked;
+}
+
+void Session::clearTableau() {
+    m_state.Tableau.reset();
+    m_view.showTableau(m_state.Tableau);
 }
 
 }  // namespace quintaro

@@ -4,10 +4,10 @@
 //
 // SessionState is plain data: the three copies of the spin history, the bet
 // board, the bet slots, the books, the coup counter, the flags of the betting
-// systems and the three system switches. Every change is made by a named step
-// (coup_pipeline.h, books.h, ...) or by the session operations in
-// session_control.h; the record itself only knows how to shift a history and
-// how to compare a bet slot with a number.
+// systems and the three system switches. Every change is made by a step of
+// the coup pipeline (coup_pipeline.h) or by an operation of the Session
+// (session.h); the record itself only knows how to shift a history and how to
+// compare a bet slot with a number.
 //
 // Field names follow the program's own German vocabulary so that a step reads
 // like the rule it implements.
@@ -16,7 +16,6 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace quintaro {
 
@@ -28,6 +27,9 @@ inline constexpr std::int32_t KeineZahl = 37;
 inline constexpr int kNumberCount = 37;
 inline constexpr int kHistorySlots = 51;
 inline constexpr int kBetSlots = 7;
+
+// The initial balance as the program starts, before the player changes it.
+inline constexpr std::int32_t kStartAnfangssaldo = 1000;
 
 // Any typed integer may reach a history, so the rules test for 0..36 before a
 // value is ever used to pick a per-number entry.
@@ -43,17 +45,42 @@ constexpr std::size_t numberIndex(std::int32_t v) {
 // Slot 0 receives the number of the coup; see shiftHistory() for the layout.
 using History = std::array<std::int32_t, kHistorySlots>;
 
-// One flag per number: flag n set means one unit on n in the next coup.
-// Kept as bits, so the board is marked, joined and counted a word at a time
-// (number_bits.h).
-using TableauFlags = std::bitset<kNumberCount>;
+// A set of roulette numbers, bit n for number n. The board is one: flag n set
+// means one unit on n in the next coup.
+using NumberSet = std::bitset<kNumberCount>;
+using TableauFlags = NumberSet;
 
 // A per-number table of integers, indexed by the number a rule examines.
 using NumberTable = std::array<std::int32_t, kNumberCount>;
 
-// A bet slot holds nothing (`Leer`) or one integer.
-using BetSlot = std::optional<std::int32_t>;
-inline constexpr BetSlot Leer = std::nullopt;
+// A bet slot holds nothing (`Leer`) or one integer. Leer is kept as a value
+// outside the 32-bit range, so that it equals no number, differs from 37, and
+// a slot is one word that the rules read without a test for emptiness.
+class BetSlot {
+public:
+    constexpr BetSlot() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a slot takes a number as it is written.
+    constexpr BetSlot(std::int32_t value) : m_value(value) {}
+
+    [[nodiscard]] constexpr bool has_value() const { return m_value != kLeer; }
+    constexpr explicit operator bool() const { return has_value(); }
+    // The integer held; only for a slot that holds one.
+    [[nodiscard]] constexpr std::int32_t operator*() const {
+        return static_cast<std::int32_t>(m_value);
+    }
+    // Whether the slot holds a roulette number: Leer and values outside
+    // 0..36 do not.
+    [[nodiscard]] constexpr bool holdsNumber() const {
+        return m_value >= 0 && m_value < kNumberCount;
+    }
+
+    bool operator==(const BetSlot&) const = default;
+
+private:
+    static constexpr std::int64_t kLeer = std::int64_t{1} << 32;
+    std::int64_t m_value = kLeer;
+};
+inline constexpr BetSlot Leer{};
 
 // A slot equals n exactly when it holds n; Leer equals no number.
 constexpr bool slotEquals(const BetSlot& slot, int n) {
@@ -82,6 +109,37 @@ constexpr NumberTable filledTable(std::int32_t value) {
 // number entered i-1 coups before it.
 void shiftHistory(History& history);
 
+// What the rules would otherwise count in the histories at every coup. Each
+// coup moves only one number into a window and one out of it, so the counts
+// are moved on with the histories (kept_counts.h) instead of being taken
+// again. They are not part of what the program shows or the trace writes.
+struct KeptCounts {
+    // How often each number stands in `RestantenPermanenz` slots 1 to 50,
+    // the window of the law of the third; which numbers stand there, and how
+    // many they are.
+    std::array<std::uint8_t, kNumberCount> inSleeperWindow{};
+    NumberSet standInSleeperWindow;
+    std::int32_t differentInSleeperWindow = 0;
+    // Where the newest pair of equal neighbours in `ZwillingsPermanenz`
+    // starts: the smallest i from 1 to 35 with slot i equal to slot i+1, or
+    // 36 when no such pair lies in the twin window, slots 1 to 36. The
+    // unfilled slots (0) of a fresh record are such pairs.
+    std::int32_t newestTwin = 1;
+    // How many of the newest numbers of `Permanenz` form a run of different
+    // numbers, as the distinct-run test counts it (kept_counts.h), at most 8.
+    std::int32_t differentRun = 1;
+    // The numbers that `Satzmarken` marks, and those that `GefalleneZahlen`
+    // does not hold 0 for: the tables are written only where these change.
+    NumberSet marked;
+    NumberSet fallen;
+    // The numbers 0..36 that the `Satzanzeige` slots hold, and that the
+    // `Zwillingsslot` holds: what TableauMarkieren puts on the board.
+    NumberSet inSatzanzeige;
+    NumberSet inZwillingsslot;
+
+    bool operator==(const KeptCounts&) const = default;
+};
+
 struct SessionState {
     // The three histories receive the same number at the same moment; they
     // differ in their fill values and in who resets them.
@@ -99,9 +157,9 @@ struct SessionState {
     std::int32_t Einsatz = 0;
     std::int32_t Einsatzanzeige = 0;
     std::int32_t Gewinn = 0;
-    std::int32_t Anfangssaldo = 1000;
+    std::int32_t Anfangssaldo = kStartAnfangssaldo;
     std::int64_t Gesamteinsatz = 0;
-    std::int64_t Saldo = 1000;
+    std::int64_t Saldo = kStartAnfangssaldo;
     // Counts every press of OK; 64-bit so that the thresholds that read it
     // stay right in replays of any length.
     std::int64_t CoupZaehler = 0;
@@ -120,6 +178,9 @@ struct SessionState {
     bool Favoritenspiel = true;
     bool Zwillingsspiel = false;
     bool Restantenspiel = false;
+
+    // Agree with the histories and marks above as a fresh record holds them.
+    KeptCounts Counts;
 
     bool operator==(const SessionState&) const = default;
 };

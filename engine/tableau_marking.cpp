@@ -1,24 +1,32 @@
 #include "engine/tableau_marking.h"
 
-#include "engine/number_bits.h"
-
 namespace quintaro {
-namespace {
 
-NumberBits slotBit(const BetSlot& slot) {
-    return slot ? numberBit(*slot) : 0;
+NumberSet numberIn(const BetSlot& slot) {
+    NumberSet number;
+    if (slot.holdsNumber()) {
+        number.set(numberIndex(*slot));
+    }
+    return number;
 }
 
-}  // namespace
+void emptySatzanzeige(SessionState& s) {
+    s.Satzanzeige.fill(Leer);
+    s.Counts.inSatzanzeige.reset();
+}
+
+void setSatzanzeige(SessionState& s, std::size_t index, std::int32_t v) {
+    s.Satzanzeige[index] = v;
+    s.Counts.inSatzanzeige |= numberIn(v);
+}
+
+void setZwillingsslot(SessionState& s, std::int32_t v) {
+    s.Zwillingsslot = v;
+    s.Counts.inZwillingsslot = numberIn(v);
+}
 
 void TableauMarkieren(SessionState& s) {
-    // Setting the flag of each slot's value marks the same numbers as testing
-    // every number against every slot, in eight steps instead of 296.
-    NumberBits marked = slotBit(s.Zwillingsslot);
-    for (const BetSlot& slot : s.Satzanzeige) {
-        marked |= slotBit(slot);
-    }
-    s.Tableau |= TableauFlags(marked);
+    s.Tableau |= s.Counts.inSatzanzeige | s.Counts.inZwillingsslot;
 }
 
 }  // namespace quintaro

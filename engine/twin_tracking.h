@@ -9,7 +9,7 @@
 
 namespace quintaro {
 
-// "38 Zwillinge verfolgen": writes the `Zwillingsslot` (the number just
+// Position 14, "38 Zwillinge verfolgen": writes the `Zwillingsslot` (the number just
 // entered, or KeineZahl when a twin lies in the window) and marks the board.
 void ZwillingeVerfolgen(SessionState& s, SessionView& view);
 

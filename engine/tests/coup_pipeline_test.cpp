@@ -102,6 +102,7 @@ TEST_P(FailedCoup, runsTheFirstFourStepsAndNothingAfter) {
     expected.Satzanzeige.fill(Leer);
     expected.Tableau.reset();
     expected.CoupZaehler = before.CoupZaehler + 1;
+    rebuildCounts(expected);
     EXPECT_EQ(p.state(), expected);
 
     // The board goes blank and the coup display counts; the books displays

@@ -24,6 +24,7 @@ TEST_P(DistinctRun, flagsTheRunsOfSixSevenAndEightSlots) {
     const RunCase& c = GetParam();
     SessionState s;
     s.Permanenz = testing::historyAfter(KeineZahl, c.entered);
+    rebuildCounts(s);
 
     VergleichDer7Zahlen(s);
 

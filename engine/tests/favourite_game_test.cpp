@@ -20,6 +20,7 @@ struct Proposal {
     explicit Proposal(const std::vector<std::int32_t>& entered, BetSlot zwillingsslot = Leer) {
         s.Permanenz = testing::historyAfter(KeineZahl, entered);
         s.Zwillingsslot = zwillingsslot;
+        rebuildCounts(s);
         VergleichDer7Zahlen(s);
         SiebenerInSatzanzeige(s, view);
     }
@@ -93,6 +94,7 @@ TEST(FavouriteGame, aTwinSlotWithoutANumberMarksNothing) {
 TEST(FavouriteGame, keepsTheFlagsTwinTrackingSetEarlierInTheCoup) {
     SessionState s;
     s.Permanenz = testing::historyAfter(KeineZahl, {4, 19, 0, 33, 8});
+    rebuildCounts(s);
     s.Tableau[25] = true;
     VergleichDer7Zahlen(s);
     RecordingView view;

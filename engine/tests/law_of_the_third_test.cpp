@@ -41,6 +41,7 @@ class SleeperSteps : public ::testing::Test {
 protected:
     void run(const std::vector<std::int32_t>& entered, std::int64_t coupZaehler = 51) {
         s.RestantenPermanenz = testing::historyAfter(KeineZahl, entered);
+        rebuildCounts(s);
         s.CoupZaehler = coupZaehler;
         SatzsignalRestanten(s, view);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/books.h"
+#include "engine/kept_counts.h"
 #include "engine/session.h"
 #include "engine/tests/recording_view.h"
 

@@ -32,11 +32,13 @@ TEST_P(RunBreakRules, eraseTheFifthNumberBackAfterAWinOrAStakeOfExactlySeven) {
     s.Permanenz[0] = 20;
     s.ZwillingsPermanenz = s.Permanenz;
     s.RestantenPermanenz = s.Permanenz;
+    rebuildCounts(s);
     s.Gewinn = c.gewinn;
     s.Einsatzanzeige = c.einsatzanzeige;
     SessionState expected = s;
     if (c.erases) {
         expected.Permanenz[5] = KeineZahl;
+        rebuildCounts(expected);
     }
     RecordingView view;
 

@@ -20,6 +20,7 @@ TEST(TableauMarkieren, marksTheNumbersOfTheEightSlotsAndNoOtherValue) {
     SessionState s;
     s.Satzanzeige = {0, Leer, 36, KeineZahl, 40, -3, 0};
     s.Zwillingsslot = 17;
+    rebuildCounts(s);
     TableauMarkieren(s);
     EXPECT_EQ(numbersOn(s.Tableau), (std::vector<std::int32_t>{0, 17, 36}));
 }
@@ -31,6 +32,7 @@ TEST(TableauMarkieren, valuesOutsideTheWheelMarkNothingInAnySlot) {
         SessionState s;
         s.Satzanzeige.fill(v);
         s.Zwillingsslot = v;
+        rebuildCounts(s);
         TableauMarkieren(s);
         EXPECT_TRUE(s.Tableau.none()) << "value " << v;
     }
@@ -58,6 +60,7 @@ TEST_P(TwinNumberOnTheBoard, isMarkedByEveryLaterStep) {
     // the twin number is all there is to mark.
     s.GefalleneZahlen.fill(1);
     s.AnzahlGefallene = kNumberCount;
+    rebuildCounts(s);
     SilentView view;
 
     step(s, view);

@@ -33,6 +33,7 @@ TEST_P(TwinTest, betsTheNumberJustEnteredWhileNoTwinLiesAmongTheLast36) {
     const TwinCase& c = GetParam();
     SessionState s;
     s.ZwillingsPermanenz = testing::historyAfter(0, c.entered);
+    rebuildCounts(s);
     testing::RecordingView view;
 
     ZwillingeVerfolgen(s, view);
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwinTracking, withoutAProposalLeavesEveryFlagAsItWas) {
     SessionState s;
     s.ZwillingsPermanenz = testing::historyAfter(0, join(spinsWithoutTwins(36), {9, 9}));
+    rebuildCounts(s);
     s.Tableau[3] = true;
     s.Tableau[9] = true;
     const TableauFlags before = s.Tableau;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/books.h"
+#include "engine/kept_counts.h"
 
 namespace quintaro::checks {
 namespace {
@@ -168,6 +169,7 @@ void SessionInvariants::checkReset(const SessionState& before, const SessionStat
     expected.Tableau = after.Tableau;
     expected.Einsatz = after.Einsatz;
     expected.Satzmarken = after.Satzmarken;
+    rebuildCounts(expected);
     expect(after == expected,
            "Reset leaves money, the counter, the other histories and the bet slots");
 }
@@ -186,17 +188,7 @@ void SessionInvariants::checkAnfangssaldo(const SessionState& before, const Sess
 void SessionInvariants::checkSwitch(const SessionState& before, const SessionState& after,
                                     const SwitchAction& action) {
     SessionState expected = before;
-    switch (action.system) {
-        case BettingSystem::Favourite:
-            expected.Favoritenspiel = action.ticked;
-            break;
-        case BettingSystem::Twins:
-            expected.Zwillingsspiel = action.ticked;
-            break;
-        case BettingSystem::LawOfTheThird:
-            expected.Restantenspiel = action.ticked;
-            break;
-    }
+    expected.*nameOf(action.system).ticked = action.ticked;
     expect(after == expected, "a check box changes its own switch and nothing else");
 }
 

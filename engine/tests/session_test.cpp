@@ -1,4 +1,4 @@
-#include "engine/session_control.h"
+#include "engine/session.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@ using testing::ViewCall;
 // all three systems ticked, sixty coups, a changed initial balance and a
 // failed entry at the end, which leaves the board empty but the bets standing.
 SessionState playedRecord() {
-    SessionState s;
     SilentView view;
-    s.Zwillingsspiel = true;
-    s.Restantenspiel = true;
-    AnfangssaldoBestaetigen(s, view, "500");
+    Session session(view);
+    session.setSystem(BettingSystem::Twins, true);
+    session.setSystem(BettingSystem::LawOfTheThird, true);
+    session.confirmAnfangssaldo("500");
     for (const std::int32_t v : testing::spinsWithoutTwins(59)) {
-        CoupPipeline(s, view, std::to_string(v));
+        session.confirm(std::to_string(v));
     }
-    CoupPipeline(s, view, "x");
-    return s;
+    session.confirm("x");
+    return session.state();
 }
 
 TEST(SessionStart, leavesTheRecordInItsProgramStartState) {
@@ -41,8 +41,8 @@ TEST(SessionStart, leavesTheRecordInItsProgramStartState) {
 }
 
 TEST(SessionStart, restartsHistoriesBoardCounterAndStakeAndReadsTheBalance) {
-    SessionState s = playedRecord();
-    SessionState expected = s;
+    const SessionState played = playedRecord();
+    SessionState expected = played;
     expected.Permanenz.fill(KeineZahl);
     expected.RestantenPermanenz.fill(KeineZahl);
     expected.GefalleneZahlen.fill(0);
@@ -51,11 +51,13 @@ TEST(SessionStart, restartsHistoriesBoardCounterAndStakeAndReadsTheBalance) {
     expected.Einsatz = 0;
     expected.Anfangssaldo = 750;
     expected.Saldo = 750;
+    rebuildCounts(expected);
     RecordingView view;
+    Session session(view, played);
 
-    EXPECT_EQ(FormActivate(s, view, "750"), Outcome::Done);
+    EXPECT_EQ(session.start("750"), Outcome::Done);
 
-    EXPECT_EQ(s, expected);
+    EXPECT_EQ(session.state(), expected);
 }
 
 TEST(SessionStart, runsOnceInAProgramRun) {
@@ -71,19 +73,21 @@ TEST(SessionStart, runsOnceInAProgramRun) {
 }
 
 TEST(Reset, restartsTheMainHistoryAndTheBoardWithTheStakeAndMarks) {
-    SessionState s = playedRecord();
+    SessionState played = playedRecord();
     SilentView silent;
-    CoupPipeline(s, silent, "7");
-    SessionState expected = s;
+    CoupPipeline(played, silent, "7");
+    SessionState expected = played;
     expected.Permanenz.fill(KeineZahl);
     expected.Tableau.reset();
     expected.Einsatz = 0;
     expected.Satzmarken.fill(KeineZahl);
+    rebuildCounts(expected);
     RecordingView view;
+    Session session(view, played);
 
-    Button4Click(s, view);
+    session.reset();
 
-    EXPECT_EQ(s, expected);
+    EXPECT_EQ(session.state(), expected);
     EXPECT_EQ(view.lastValue(ViewCall::Anfangssaldo), 500);
 }
 

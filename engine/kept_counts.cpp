@@ -1,0 +1,128 @@
+#include "engine/kept_counts.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/tableau_marking.h"
+
+namespace quintaro {
+namespace {
+
+constexpr std::size_t kSleeperWindowFirst = 1;
+constexpr std::size_t kSleeperWindowLast = 50;
+
+void enterSleeperWindow(KeptCounts& counts, std::int32_t v) {
+    if (!isRouletteNumber(v)) {
+        return;
+    }
+    if (counts.inSleeperWindow[numberIndex(v)]++ == 0) {
+        counts.standInSleeperWindow.set(numberIndex(v));
+        ++counts.differentInSleeperWindow;
+    }
+}
+
+void leaveSleeperWindow(KeptCounts& counts, std::int32_t v) {
+    if (!isRouletteNumber(v)) {
+        return;
+    }
+    if (--counts.inSleeperWindow[numberIndex(v)] == 0) {
+        counts.standInSleeperWindow.reset(numberIndex(v));
+        --counts.differentInSleeperWindow;
+    }
+}
+
+std::int32_t newestTwinOf(const History& zwillingsPermanenz) {
+    for (std::int32_t i = 1; i < kTwinWindowLast; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (zwillingsPermanenz[slot] == zwillingsPermanenz[slot + 1]) {
+            return i;
+        }
+    }
+    return kTwinWindowLast;
+}
+
+// After the shift the newest pair is the number just entered and the one
+// before it, or the newest pair before the shift, one slot further down.
+std::int32_t newestTwinAfterShift(const History& zwillingsPermanenz, std::int32_t before) {
+    if (zwillingsPermanenz[1] == zwillingsPermanenz[2]) {
+        return 1;
+    }
+    return std::min(before + 1, kTwinWindowLast);
+}
+
+// The number just entered, x, stands before the run a1, a2, ... of the coup
+// before. The new run is x followed by the part of the old run that does not
+// hold x; a KeineZahl ends it at once.
+std::int32_t differentRunAfterShift(const History& permanenz, std::int32_t before) {
+    const std::int32_t x = permanenz[1];
+    if (x == KeineZahl) {
+        return 1;
+    }
+    // Before the shift the old run stood in slots 1 to `before`; now it is
+    // one slot further down.
+    std::int32_t kept = before;
+    for (std::int32_t i = 1; i <= before; ++i) {
+        if (permanenz[static_cast<std::size_t>(i) + 1] == x) {
+            kept = i - 1;
+            break;
+        }
+    }
+    return std::min(kept + 1, kLongestRunTested);
+}
+
+}  // namespace
+
+std::int32_t differentRunOf(const History& permanenz) {
+    std::int32_t length = 1;
+    while (length < kLongestRunTested) {
+        // One more: the numbers so far are all filled, and the next one
+        // differs from each of them.
+        const auto next = static_cast<std::size_t>(length) + 1;
+        if (permanenz[next - 1] == KeineZahl) {
+            break;
+        }
+        const auto* const first = permanenz.begin() + 1;
+        if (std::find(first, first + length, permanenz[next]) != first + length) {
+            break;
+        }
+        ++length;
+    }
+    return length;
+}
+
+void rebuildCounts(SessionState& s) {
+    KeptCounts counts;
+    for (std::size_t i = kSleeperWindowFirst; i <= kSleeperWindowLast; ++i) {
+        enterSleeperWindow(counts, s.RestantenPermanenz[i]);
+    }
+    counts.newestTwin = newestTwinOf(s.ZwillingsPermanenz);
+    counts.differentRun = differentRunOf(s.Permanenz);
+    for (const BetSlot& slot : s.Satzanzeige) {
+        counts.inSatzanzeige |= numberIn(slot);
+    }
+    counts.inZwillingsslot = numberIn(s.Zwillingsslot);
+    for (int n = 0; n < kNumberCount; ++n) {
+        counts.marked[numberIndex(n)] = s.Satzmarken[numberIndex(n)] == n;
+        counts.fallen[numberIndex(n)] = s.GefalleneZahlen[numberIndex(n)] != 0;
+    }
+    s.Counts = counts;
+}
+
+void countErasedFifthNumber(SessionState& s) {
+    // A KeineZahl ends a run but repeats no number. So a run that reached a5
+    // now ends there: it holds a1 to a5 when a1 to a4 are numbers, else a1
+    // to a4. A shorter run ended before a5 mattered and stays as it is.
+    constexpr std::size_t kFourthNumber = 4;
+    if (s.Counts.differentRun >= 4) {
+        s.Counts.differentRun = s.Permanenz[kFourthNumber] == KeineZahl ? 4 : 5;
+    }
+}
+
+void moveCountsOn(SessionState& s, std::int32_t leavingSleeperWindow) {
+    leaveSleeperWindow(s.Counts, leavingSleeperWindow);
+    enterSleeperWindow(s.Counts, s.RestantenPermanenz[1]);
+    s.Counts.newestTwin = newestTwinAfterShift(s.ZwillingsPermanenz, s.Counts.newestTwin);
+    s.Counts.differentRun = differentRunAfterShift(s.Permanenz, s.Counts.differentRun);
+}
+
+}  // namespace quintaro

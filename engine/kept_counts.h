@@ -1,0 +1,55 @@
+#pragma once
+
+// The counts of SessionState::Counts: made from the histories, and moved on
+// with them one coup at a time.
+//
+// The distinct-run length. Read newest first, the numbers of `Permanenz`
+// are a1 = slot 1, a2 = slot 2, ... It is the largest k (at most 8) for which
+// a1 to a(k-1) all hold numbers and a1 to ak are pairwise different; so the
+// run of length k of the distinct-run test passes exactly when k is at most
+// this length. A KeineZahl can only end such a run.
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/session_state.h"
+
+namespace quintaro {
+
+// The twin window is `ZwillingsPermanenz` slots 1 to 36.
+inline constexpr std::int32_t kTwinWindowLast = 36;
+// The longest run of different numbers that any test asks for.
+inline constexpr std::int32_t kLongestRunTested = 8;
+
+// Makes every count afresh from the histories and the tables of `s`: for a
+// state set up by hand or restored, and after a history was refilled.
+void rebuildCounts(SessionState& s);
+
+// The distinct-run length of `permanenz` as it stands.
+[[nodiscard]] std::int32_t differentRunOf(const History& permanenz);
+
+// The run breaks erase a5, `Permanenz` slot 5 before the shift.
+void countErasedFifthNumber(SessionState& s);
+
+// Moves the counts on over the history shift of one coup: the number in
+// slot 0 enters every window, and `leavingSleeperWindow`, which stood in
+// `RestantenPermanenz` slot 50 before the shift, leaves the sleeper window.
+void moveCountsOn(SessionState& s, std::int32_t leavingSleeperWindow);
+
+// Brings a per-number table that shows a set of numbers up to date with the
+// set `now`: entry n becomes entryOf(n, whether n is in `now`) for every n
+// that joined or left the set since `shown`, which then becomes `now`. The
+// other entries already hold their value.
+template <class EntryOf>
+void writeWhereChanged(NumberTable& table, const NumberSet& now, NumberSet& shown,
+                       EntryOf entryOf) {
+    std::uint64_t changed = (now ^ shown).to_ullong();
+    while (changed != 0) {
+        const int n = std::countr_zero(changed);
+        changed &= changed - 1;
+        table[numberIndex(n)] = entryOf(n, now[numberIndex(n)]);
+    }
+    shown = now;
+}
+
+}  // namespace quintaro
