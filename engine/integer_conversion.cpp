@@ -1,6 +1,5 @@
 #include "engine/integer_conversion.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace quintaro {
@@ -80,16 +79,7 @@ std::optional<std::uint64_t> decimalMagnitude(std::string_view digits, std::uint
 
 }  // namespace
 
-std::optional<std::int32_t> convertInteger(std::string_view text) {
-    // The common case first: one or two decimal digits, as a player types
-    // the number that fell.
-    if (!text.empty() && text.size() <= 2 && std::ranges::all_of(text, isDecimalDigit)) {
-        std::int32_t value = 0;
-        for (const char c : text) {
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
+std::int64_t detail::integerValue(std::string_view text) {
     std::string_view rest = text;
     while (rest.starts_with(' ')) {
         rest.remove_prefix(1);
@@ -103,7 +93,7 @@ std::optional<std::int32_t> convertInteger(std::string_view text) {
     if (consumeHexPrefix(rest)) {
         const auto pattern = hexPattern(rest);
         if (!pattern) {
-            return std::nullopt;
+            return detail::kNotAnInteger;
         }
         // Unsigned arithmetic negates the pattern in two's complement without overflow.
         const std::uint32_t bits = negative ? 0U - *pattern : *pattern;
@@ -113,10 +103,10 @@ std::optional<std::int32_t> convertInteger(std::string_view text) {
     const std::uint64_t limit = negative ? kMaxDecimalMagnitude : kMaxDecimalMagnitude - 1;
     const auto magnitude = decimalMagnitude(rest, limit);
     if (!magnitude) {
-        return std::nullopt;
+        return detail::kNotAnInteger;
     }
     const auto value = static_cast<std::int64_t>(*magnitude);
-    return static_cast<std::int32_t>(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 std::string conversionErrorMessage(std::string_view text) {

@@ -15,20 +15,20 @@ void enterSleeperWindow(KeptCounts& counts, std::int32_t v) {
     if (!isRouletteNumber(v)) {
         return;
     }
-    if (counts.inSleeperWindow[numberIndex(v)]++ == 0) {
-        counts.standInSleeperWindow.set(numberIndex(v));
-        ++counts.differentInSleeperWindow;
-    }
+    // Counted without a branch on whether the number is new to the window,
+    // which would be as hard to foresee as the spins.
+    const bool arrives = counts.inSleeperWindow[numberIndex(v)]++ == 0;
+    counts.standInSleeperWindow.set(numberIndex(v));
+    counts.differentInSleeperWindow += arrives ? 1 : 0;
 }
 
 void leaveSleeperWindow(KeptCounts& counts, std::int32_t v) {
     if (!isRouletteNumber(v)) {
         return;
     }
-    if (--counts.inSleeperWindow[numberIndex(v)] == 0) {
-        counts.standInSleeperWindow.reset(numberIndex(v));
-        --counts.differentInSleeperWindow;
-    }
+    const bool gone = --counts.inSleeperWindow[numberIndex(v)] == 0;
+    counts.standInSleeperWindow &= ~(NumberSet(gone ? 1 : 0) << numberIndex(v));
+    counts.differentInSleeperWindow -= gone ? 1 : 0;
 }
 
 std::int32_t newestTwinOf(const History& zwillingsPermanenz) {
@@ -59,12 +59,12 @@ std::int32_t differentRunAfterShift(const History& permanenz, std::int32_t befor
         return 1;
     }
     // Before the shift the old run stood in slots 1 to `before`; now it is
-    // one slot further down.
+    // one slot further down. Every place is looked at, newest last, so that
+    // the loop takes the same course whatever the spins.
     std::int32_t kept = before;
-    for (std::int32_t i = 1; i <= before; ++i) {
-        if (permanenz[static_cast<std::size_t>(i) + 1] == x) {
+    for (std::int32_t i = kLongestRunTested; i >= 1; --i) {
+        if (i <= before && permanenz[static_cast<std::size_t>(i) + 1] == x) {
             kept = i - 1;
-            break;
         }
     }
     return std::min(kept + 1, kLongestRunTested);

@@ -37,18 +37,23 @@ void countErasedFifthNumber(SessionState& s);
 void moveCountsOn(SessionState& s, std::int32_t leavingSleeperWindow);
 
 // Brings a per-number table that shows a set of numbers up to date with the
-// set `now`: entry n becomes entryOf(n, whether n is in `now`) for every n
-// that joined or left the set since `shown`, which then becomes `now`. The
-// other entries already hold their value.
+// set `now`: entry n becomes entryOf(n, true) for every n that joined the set
+// since `shown`, and entryOf(n, false) for every n that left it; `shown` then
+// becomes `now`. The other entries already hold their value. Joiners and
+// leavers are written in loops of their own, so that no branch has to guess
+// which a number is.
 template <class EntryOf>
 void writeWhereChanged(NumberTable& table, const NumberSet& now, NumberSet& shown,
                        EntryOf entryOf) {
-    std::uint64_t changed = (now ^ shown).to_ullong();
-    while (changed != 0) {
-        const int n = std::countr_zero(changed);
-        changed &= changed - 1;
-        table[numberIndex(n)] = entryOf(n, now[numberIndex(n)]);
-    }
+    const auto write = [&](std::uint64_t numbers, bool inSet) {
+        while (numbers != 0) {
+            const int n = std::countr_zero(numbers);
+            numbers &= numbers - 1;
+            table[numberIndex(n)] = entryOf(n, inSet);
+        }
+    };
+    write((now & ~shown).to_ullong(), true);
+    write((shown & ~now).to_ullong(), false);
     shown = now;
 }
 
