@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/displays.h"
 #include "engine/session_state.h"
 
 namespace quintaro {
@@ -38,8 +39,14 @@ public:
     virtual void showStartDate() = 0;
     virtual void focusEingabefeld() = 0;
     virtual void clearEingabefeld() = 0;
+    // The input box shows `text`, as when an action is done again.
+    virtual void showEingabefeld(std::string_view text) = 0;
     // Keep the window above all others, as the "Vordergrund" button does.
     virtual void stayOnTop() = 0;
+    // An action was taken back: every display shows `displays` at once, and
+    // the input box has the focus with all its text selected, ready to be
+    // typed over.
+    virtual void showDisplays(const Displays& displays) = 0;
 
 protected:
     SessionView() = default;
@@ -64,7 +71,9 @@ public:
     void showStartDate() override {}
     void focusEingabefeld() override {}
     void clearEingabefeld() override {}
+    void showEingabefeld(std::string_view /*text*/) override {}
     void stayOnTop() override {}
+    void showDisplays(const Displays& /*displays*/) override {}
 };
 
 }  // namespace quintaro

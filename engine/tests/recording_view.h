@@ -28,7 +28,9 @@ enum class ViewCall : std::uint8_t {
     StartDate,
     Focus,
     ClearEingabefeld,
+    ShowEingabefeld,
     StayOnTop,
+    Displays,
 };
 
 inline std::string_view nameOf(ViewCall call) {
@@ -57,6 +59,10 @@ inline std::string_view nameOf(ViewCall call) {
             return "Focus";
         case ViewCall::ClearEingabefeld:
             return "ClearEingabefeld";
+        case ViewCall::ShowEingabefeld:
+            return "ShowEingabefeld";
+        case ViewCall::Displays:
+            return "Displays";
         case ViewCall::StayOnTop:
             return "StayOnTop";
     }
@@ -104,6 +110,13 @@ public:
     void showStartDate() override { record(ViewCall::StartDate); }
     void focusEingabefeld() override { record(ViewCall::Focus); }
     void clearEingabefeld() override { record(ViewCall::ClearEingabefeld); }
+    void showEingabefeld(std::string_view text) override {
+        m_calls.push_back({ViewCall::ShowEingabefeld, 0, std::string(text)});
+    }
+    void showDisplays(const Displays& displays) override {
+        m_tableau = displays.board;
+        m_calls.push_back({ViewCall::Displays, 0, displays.eingabefeld});
+    }
     void stayOnTop() override { record(ViewCall::StayOnTop); }
 
     [[nodiscard]] const std::vector<RecordedCall>& calls() const { return m_calls; }

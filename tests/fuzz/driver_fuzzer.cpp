@@ -43,6 +43,10 @@ Expectation expectationFor(const replay::Action& parsed, std::string_view eingab
     if (const auto* tick = std::get_if<replay::TickSystem>(&parsed)) {
         return {SwitchAction{tick->system, tick->ticked}, {}};
     }
+    if (std::holds_alternative<replay::Undo>(parsed) ||
+        std::holds_alternative<replay::Redo>(parsed)) {
+        return {UndoOrRedoAction{}, {}};
+    }
     return {ResetAction{}, {}};
 }
 
@@ -123,7 +127,9 @@ void performAndCheck(ReplayDriver& driver, SessionInvariants& invariants, std::s
     if (!broken.empty()) {
         failFuzzCheck("line '" + line + "' broke: " + broken.front());
     }
-    checkErrorBox(expected, result);
+    if (!std::holds_alternative<UndoOrRedoAction>(expected.action)) {
+        checkErrorBox(expected, result);
+    }
     checkDisplay(expected, driver);
 }
 

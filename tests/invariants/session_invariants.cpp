@@ -106,8 +106,8 @@ std::vector<std::string> SessionInvariants::check(const SessionState& before,
         checkReset(before, after);
     } else if (const auto* balance = std::get_if<AnfangssaldoAction>(&action)) {
         checkAnfangssaldo(before, after, balance->value);
-    } else {
-        checkSwitch(before, after, std::get<SwitchAction>(action));
+    } else if (const auto* tick = std::get_if<SwitchAction>(&action)) {
+        checkSwitch(before, after, *tick);
     }
     return m_broken;
 }

@@ -20,7 +20,9 @@
 //    nothing is marked; money, the counter and the other histories stay;
 //  - after OK of the initial-balance dialog: Saldo is the new Anfangssaldo and
 //    nothing else moved; a failed one changes nothing;
-//  - after ticking or unticking a system: only that switch changed.
+//  - after ticking or unticking a system: only that switch changed;
+//  - after undo or redo: only the rules that always hold (the engine's own
+//    tests pin what undo and redo put back).
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +50,9 @@ struct SwitchAction {
     BettingSystem system = BettingSystem::Favourite;
     bool ticked = false;
 };
-using PerformedAction = std::variant<CoupAction, ResetAction, AnfangssaldoAction, SwitchAction>;
+struct UndoOrRedoAction {};
+using PerformedAction =
+    std::variant<CoupAction, ResetAction, AnfangssaldoAction, SwitchAction, UndoOrRedoAction>;
 
 class SessionInvariants {
 public:

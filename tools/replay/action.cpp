@@ -1,24 +1,9 @@
 #include "tools/replay/action.h"
 
-#include <array>
 #include <optional>
 
 namespace quintaro::replay {
 namespace {
-
-struct SwitchLine {
-    std::string_view line;
-    TickSystem action;
-};
-
-constexpr std::array<SwitchLine, 6> kSwitchLines = {{
-    {"favourite on", {BettingSystem::Favourite, true}},
-    {"favourite off", {BettingSystem::Favourite, false}},
-    {"twins on", {BettingSystem::Twins, true}},
-    {"twins off", {BettingSystem::Twins, false}},
-    {"third on", {BettingSystem::LawOfTheThird, true}},
-    {"third off", {BettingSystem::LawOfTheThird, false}},
-}};
 
 // "keyword" alone gives the empty text; "keyword " gives everything after
 // that one space, exactly as it stands (empty, or with spaces anywhere).
@@ -48,15 +33,23 @@ Action parseAction(std::string_view line) {
     if (line == "reset") {
         return PressReset{};
     }
+    if (line == "undo") {
+        return Undo{};
+    }
+    if (line == "redo") {
+        return Redo{};
+    }
     if (const auto text = textAfterKeyword(line, "enter")) {
         return EnterText{*text};
     }
     if (const auto text = textAfterKeyword(line, "balance")) {
         return ConfirmAnfangssaldo{*text};
     }
-    for (const SwitchLine& switchLine : kSwitchLines) {
-        if (line == switchLine.line) {
-            return switchLine.action;
+    for (const BettingSystemName& system : kBettingSystems) {
+        if (const auto state = textAfterKeyword(line, system.word)) {
+            if (*state == "on" || *state == "off") {
+                return TickSystem{system.system, *state == "on"};
+            }
         }
     }
     return EnterText{line};

@@ -7,6 +7,7 @@
 //   ok                         press OK with the input box's current text
 //   enter / enter TEXT         set the input box to "" / TEXT, press OK
 //   reset                      press Reset
+//   undo / redo                take back the last action / do it again
 //   balance / balance TEXT     initial-balance dialog: edit text "" / TEXT, OK
 //   favourite|twins|third on|off   tick or untick a betting system
 //   anything else              the same as "enter " followed by the whole line,
@@ -15,7 +16,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/session.h"
+#include "engine/betting_systems.h"
 
 namespace quintaro::replay {
 
@@ -32,6 +33,12 @@ struct EnterText {
 struct PressReset {
     bool operator==(const PressReset&) const = default;
 };
+struct Undo {
+    bool operator==(const Undo&) const = default;
+};
+struct Redo {
+    bool operator==(const Redo&) const = default;
+};
 struct ConfirmAnfangssaldo {
     std::string_view text;
     bool operator==(const ConfirmAnfangssaldo&) const = default;
@@ -42,8 +49,8 @@ struct TickSystem {
     bool operator==(const TickSystem&) const = default;
 };
 
-using Action =
-    std::variant<SkipLine, PressOk, EnterText, PressReset, ConfirmAnfangssaldo, TickSystem>;
+using Action = std::variant<SkipLine, PressOk, EnterText, PressReset, Undo, Redo,
+                            ConfirmAnfangssaldo, TickSystem>;
 
 // The action of one line, given without its line end. The texts of the
 // action are views into `line`.

@@ -1,13 +1,14 @@
 #pragma once
 
 // Everything a person can see of the main window, as texts: what the window
-// would show after the same actions, kept by the driver's recording view so
-// that a replay can be compared with the window line for line.
+// shows for the engine's record of its displays, so that a replay can be
+// written out and compared with the window line for line.
 
 #include <array>
 #include <string>
 
 #include "engine/display_texts.h"
+#include "engine/displays.h"
 #include "engine/session_state.h"
 
 namespace quintaro::replay {
@@ -26,8 +27,7 @@ struct DisplaySnapshot {
     bool operator==(const DisplaySnapshot&) const = default;
 };
 
-// The window as the program starts, before session start writes anything:
-// every display shows its design text.
-[[nodiscard]] DisplaySnapshot programStartDisplay();
+// The texts of `displays` as the window shows them.
+[[nodiscard]] DisplaySnapshot snapshotOf(const Displays& displays);
 
 }  // namespace quintaro::replay

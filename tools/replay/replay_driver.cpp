@@ -37,18 +37,28 @@ ReplayDriver::Result ReplayDriver::apply(SkipLine /*action*/) {
 
 ReplayDriver::Result ReplayDriver::apply(PressOk /*action*/) {
     // A copy: the pipeline empties the input box once the coup is complete.
-    const std::string eingabe = m_view.display().eingabefeld;
-    return reported(m_session.confirm(eingabe), eingabe);
+    const std::string eingabe = m_session.displays().eingabefeld;
+    return reported(m_session.confirm(), eingabe);
 }
 
 ReplayDriver::Result ReplayDriver::apply(EnterText action) {
-    m_view.setEingabefeld(action.text);
+    m_session.setEingabefeld(action.text);
     return apply(PressOk{});
 }
 
 ReplayDriver::Result ReplayDriver::apply(PressReset /*action*/) {
     m_session.reset();
     return {};
+}
+
+ReplayDriver::Result ReplayDriver::apply(Undo /*action*/) {
+    m_session.undo();
+    return {};
+}
+
+ReplayDriver::Result ReplayDriver::apply(Redo /*action*/) {
+    const auto redone = m_session.redo();
+    return redone ? reported(redone->outcome, redone->action.text) : Result{};
 }
 
 ReplayDriver::Result ReplayDriver::apply(ConfirmAnfangssaldo action) {

@@ -1,25 +1,25 @@
 #pragma once
 
-// The headless driver: one session and a recording view, worked by action
-// lines exactly as a player works the window.
+// The headless driver: one session worked by action lines exactly as a
+// player works the window.
 //
 // Construction is program start: every field and every display takes its
 // program-start value, then session start runs, as when the window first
 // gets the focus. perform() then takes one line at a time (action.h): typing
 // into the input box and pressing OK runs the coup pipeline with the box's
-// text; Reset, the initial-balance dialog and the three check boxes go to the
-// session's other ways in. A text that is no integer is reported as the
-// window's error box would show it, and the session carries on.
+// text; Reset, the initial-balance dialog, undo and redo and the three check
+// boxes go to the session's other ways in. A text that is no integer is
+// reported as the window's error box would show it, and the session carries
+// on.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/outcome.h"
-#include "engine/session.h"
+#include "engine/session_view.h"
+#include "engine/undoable_session.h"
 #include "tools/replay/action.h"
 #include "tools/replay/display_snapshot.h"
-#include "tools/replay/recording_view.h"
 
 namespace quintaro::replay {
 
@@ -41,19 +41,23 @@ public:
     // Performs one action line, given without its line end.
     Result perform(std::string_view line);
 
-    [[nodiscard]] const Session& session() const { return m_session; }
-    [[nodiscard]] const DisplaySnapshot& display() const { return m_view.display(); }
+    [[nodiscard]] const UndoableSession& session() const { return m_session; }
+    // What the window shows now.
+    [[nodiscard]] DisplaySnapshot display() const { return snapshotOf(m_session.displays()); }
 
 private:
     static Result apply(SkipLine action);
     Result apply(PressOk action);
     Result apply(EnterText action);
     Result apply(PressReset action);
+    Result apply(Undo action);
+    Result apply(Redo action);
     Result apply(ConfirmAnfangssaldo action);
     Result apply(TickSystem action);
 
-    RecordingView m_view;
-    Session m_session{m_view};
+    // The engine keeps every display itself; nothing else is shown.
+    SilentView m_view;
+    UndoableSession m_session{m_view};
 };
 
 }  // namespace quintaro::replay

@@ -38,7 +38,6 @@ void writeRecord(std::ostream& out, std::string_view action, const ReplayDriver:
 void replayStream(std::istream& in, std::ostream& out, std::ostream& err, ReplayOutput output) {
     const bool trace = output == ReplayOutput::Trace;
     ReplayDriver driver;
-    ReplaySummary summary;
     if (trace) {
         writeRecord(out, kStartAction, {}, driver);
     }
@@ -53,15 +52,12 @@ void replayStream(std::istream& in, std::ostream& out, std::ostream& err, Replay
         }
         if (trace) {
             writeRecord(out, line, result, driver);
-        } else {
-            summary.observe(driver.session().state(), result);
-            if (result.error) {
-                err << "line " << lineNumber << ": " << *result.error << '\n';
-            }
+        } else if (result.error) {
+            err << "line " << lineNumber << ": " << *result.error << '\n';
         }
     }
     if (!trace) {
-        summary.write(out, driver.session().state());
+        writeSummary(out, driver.session());
     }
     out.flush();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The --trace output: after session start and after every action that is not
-// skipped, one JSON object with the action, the error box text (or null), the
-// whole session state and every display text of the window.
+// skipped, one JSON object with the action, the error box text (or null),
+// "state": every field of the session's record but the hidden sleeper column,
+// and "view": every display text of the window, the sleeper column's among
+// them. The engine's kept counts are no field of the program and are left out.
 
 #include <string_view>
 

@@ -41,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"entered", EnterText{"entered"}},
                       ActionCase{"Enter 5", EnterText{"Enter 5"}}));
 
+INSTANTIATE_TEST_SUITE_P(UndoAndRedo, ParseAction,
+                         ::testing::Values(ActionCase{"undo", Undo{}}, ActionCase{"redo", Redo{}},
+                                           // Whole lines in lower case only.
+                                           ActionCase{"Undo", EnterText{"Undo"}},
+                                           ActionCase{"undo ", EnterText{"undo "}},
+                                           ActionCase{"redo 2", EnterText{"redo 2"}}));
+
 INSTANTIATE_TEST_SUITE_P(ResetAndBalance, ParseAction,
                          ::testing::Values(ActionCase{"reset", PressReset{}},
                                            ActionCase{"reset ", EnterText{"reset "}},
