@@ -21,6 +21,7 @@ packaging_dir=$(realpath "$(dirname "$0")")
 readonly packaging_dir
 readonly app_id=io.github.quintaro.Quintaro
 readonly icon_sizes=(16 24 32 48 64 128 256)
+readonly manpages=(/usr/share/man/man1/quintaro.1.gz /usr/share/man/man1/quintaro-replay.1.gz)
 
 if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
     echo "$build_dir is not a configured Quintaro build directory" >&2
@@ -120,7 +121,10 @@ check_installed_files() {
         file --brief "$icon" | grep -q "PNG image data, $size x $size," ||
             fail "$icon is not a ${size}x${size} PNG"
     done
-    gzip -t /usr/share/man/man1/quintaro-replay.1.gz || fail "manual page damaged"
+    local page
+    for page in "${manpages[@]}"; do
+        gzip -t "$page" || fail "manual page $page damaged"
+    done
 
     local version
     version=$(dpkg-query -W -f='${Version}' quintaro)
@@ -128,7 +132,7 @@ check_installed_files() {
         fail "the metainfo has no release entry for version $version"
 
     "$packaging_dir/validate-metadata.sh" "/usr/share/applications/$app_id.desktop" \
-        "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/man/man1/quintaro-replay.1.gz
+        "/usr/share/metainfo/$app_id.metainfo.xml" "${manpages[@]}"
 }
 
 check_replay() {

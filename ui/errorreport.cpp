@@ -24,9 +24,37 @@ QString shortened(const QString& text) {
     return text.left(head) + QChar(0x2026) + text.right(tail);
 }
 
+// Closes the box at the first key that types a character, and keeps the key.
+class TypeAhead final : public QObject {
+public:
+    explicit TypeAhead(QMessageBox& box) : m_box(box) {
+        box.installEventFilter(this);
+        for (QWidget* child : box.findChildren<QWidget*>()) {
+            child->installEventFilter(this);
+        }
+    }
+
+    [[nodiscard]] const std::optional<TypedKey>& typed() const { return m_typed; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && !m_typed &&
+            typesACharacter(*static_cast<QKeyEvent*>(event))) {
+            m_typed = typedKeyOf(*static_cast<QKeyEvent*>(event));
+            m_box.done(QMessageBox::Ok);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox& m_box;
+    std::optional<TypedKey> m_typed;
+};
+
 }  // namespace
 
-void reportConversionError(QWidget* parent, std::string_view text) {
+std::optional<TypedKey> reportConversionError(QWidget* parent, std::string_view text) {
     const QString typed =
         shortened(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     const std::string message = errorReportText(conversionErrorMessage(typed.toStdString()));
@@ -34,12 +62,14 @@ void reportConversionError(QWidget* parent, std::string_view text) {
                     QMessageBox::Ok, parent);
     // Whatever was typed shows as typed, markup included.
     box.setTextFormat(Qt::PlainText);
+    const TypeAhead typeAhead(box);
     box.exec();
     // Back to the window the box came from, with or without a window manager
     // that would do so by itself.
     if (parent != nullptr) {
         parent->window()->activateWindow();
     }
+    return typeAhead.typed();
 }
 
 }  // namespace quintaro::ui

@@ -1,6 +1,7 @@
 #include "ui/historycolumn.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <cstddef>
 
 #include "ui/fonts.h"
@@ -22,6 +23,13 @@ void HistoryColumn::showPermanenz(const History& permanenz) {
         const HistoryLabel line = historyLabel(permanenz[k + 1]);
         m_labels[k]->setText(QString::fromStdString(line.text));
         setTextColour(m_labels[k], colourOf(line.colour));
+    }
+}
+
+void HistoryColumn::showDesignTexts() {
+    for (QLabel* label : m_labels) {
+        label->setText(QStringLiteral("--"));
+        label->setPalette(QPalette());
     }
 }
 

@@ -27,6 +27,8 @@ public:
 
     // "11  Permanenzanzeige": label k shows slot k, for k = 1 to 12.
     void showPermanenz(const History& permanenz);
+    // Every label as drawn: "--" in the window's text colour.
+    void showDesignTexts();
 
     [[nodiscard]] static QColor colourOf(HistoryColour colour);
 

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QKeyEvent>
@@ -10,10 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "ui/aboutdialog.h"
@@ -28,6 +31,7 @@
 #include "ui/panel.h"
 #include "ui/placedlabel.h"
 #include "ui/quitdialog.h"
+#include "ui/typedkey.h"
 
 namespace quintaro::ui {
 namespace {
@@ -40,15 +44,28 @@ constexpr QRect kEingabeLabelRect(16, 12, 47, 13);
 constexpr QRect kEingabefeldRect(67, 8, 33, 21);
 constexpr QRect kOkRect(120, 8, 57, 17);
 constexpr QRect kResetRect(112, 6, 73, 25);
-constexpr QRect kQuintaroRect(16, 40, 97, 17);
-constexpr QRect kZweiDrittelRect(16, 64, 81, 17);
-constexpr QRect kZwillingeRect(16, 88, 113, 17);
+// The check box of each betting system, in the order of kBettingSystems.
+struct SystemBoxPlace {
+    QRect rect;
+    const char* objectName;
+};
+constexpr std::array<SystemBoxPlace, kBettingSystems.size()> kSystemBoxPlaces = {{
+    {QRect(16, 40, 97, 17), "quintaroBox"},
+    {QRect(16, 88, 113, 17), "zwillingeBox"},
+    {QRect(16, 64, 81, 17), "zweiDrittelBox"},
+}};
 constexpr QRect kLogoRect(136, 40, 49, 65);
 constexpr QRect kHistoryRect(16, 112, 49, 209);
 constexpr QRect kBoardRect(80, 112, 105, 345);
 constexpr QRect kBetSlotPanelRect(80, 112, 105, 273);
 constexpr QRect kBooksRect(16, 464, 169, 113);
 constexpr QRect kDateRect(80, 584, 38, 13);
+
+// Ctrl+Y redoes, besides the platform's own redo keys.
+bool isRedoKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Redo) ||
+           (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
+}
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -106,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenu();
     arrangeTabOrder();
     connectControls();
+    createUndoKeys();
 
     // The dialogs exist, hidden, before the window is first activated:
     // session start reads the initial-balance dialog's text.
@@ -131,16 +149,13 @@ void MainWindow::createControls() {
                           QStringLiteral("resetButton"));
     m_reset->raise();
 
-    const SessionState& state = m_session.state();
-    m_quintaro = placeCheckBox(m_background, kQuintaroRect, QStringLiteral("Quintaro"),
-                               QStringLiteral("quintaroBox"));
-    m_quintaro->setChecked(state.Favoritenspiel);
-    m_zweiDrittel = placeCheckBox(m_background, kZweiDrittelRect, QStringLiteral("2/3 Gesetz"),
-                                  QStringLiteral("zweiDrittelBox"));
-    m_zweiDrittel->setChecked(state.Restantenspiel);
-    m_zwillinge = placeCheckBox(m_background, kZwillingeRect, QStringLiteral("Zwillinge verfolgen"),
-                                QStringLiteral("zwillingeBox"));
-    m_zwillinge->setChecked(state.Zwillingsspiel);
+    for (std::size_t i = 0; i < kBettingSystems.size(); ++i) {
+        const BettingSystemName& system = kBettingSystems.at(i);
+        const SystemBoxPlace& place = kSystemBoxPlaces.at(i);
+        m_systemBoxes.at(i) = placeCheckBox(m_background, place.rect, fromUtf8(system.caption),
+                                            QString::fromLatin1(place.objectName));
+        m_systemBoxes.at(i)->setChecked(m_session.state().*system.ticked);
+    }
 
     m_logo = placeChild<LogoPanel>(m_background, kLogoRect, QStringLiteral("logoPanel"));
     m_history =
@@ -170,14 +185,15 @@ void MainWindow::createMenu() {
 }
 
 void MainWindow::arrangeTabOrder() {
+    // The check boxes follow in the order of kBettingSystems.
     const std::array<QWidget*, 8> order = {m_eingabefeld,
                                            m_ok,
                                            m_books->vordergrundButton(),
                                            m_books->hintergrundButton(),
                                            m_reset,
-                                           m_quintaro,
-                                           m_zwillinge,
-                                           m_zweiDrittel};
+                                           m_systemBoxes[0],
+                                           m_systemBoxes[1],
+                                           m_systemBoxes[2]};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -192,12 +208,42 @@ void MainWindow::connectControls() {
                          static_cast<Panel*>(m_logo)}) {
         connect(panel, &Panel::backgroundClicked, this, &MainWindow::Panel4Click);
     }
-    connect(m_quintaro, &QCheckBox::toggled, this,
-            [this](bool ticked) { m_session.setSystem(BettingSystem::Favourite, ticked); });
-    connect(m_zweiDrittel, &QCheckBox::toggled, this,
-            [this](bool ticked) { m_session.setSystem(BettingSystem::LawOfTheThird, ticked); });
-    connect(m_zwillinge, &QCheckBox::toggled, this,
-            [this](bool ticked) { m_session.setSystem(BettingSystem::Twins, ticked); });
+    for (std::size_t i = 0; i < kBettingSystems.size(); ++i) {
+        const BettingSystem system = kBettingSystems.at(i).system;
+        connect(m_systemBoxes.at(i), &QCheckBox::toggled, this,
+                [this, system](bool ticked) { m_session.setSystem(system, ticked); });
+    }
+    // Keys typed on a check box or a push button go to the input box.
+    for (QWidget* control : {static_cast<QWidget*>(m_ok), static_cast<QWidget*>(m_reset),
+                             static_cast<QWidget*>(m_books->vordergrundButton()),
+                             static_cast<QWidget*>(m_books->hintergrundButton())}) {
+        control->installEventFilter(this);
+    }
+    for (QCheckBox* box : m_systemBoxes) {
+        box->installEventFilter(this);
+    }
+}
+
+// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, from every control of the window. The
+// input box passes them on while it has no typing of its own to undo or redo
+// (eventFilter()).
+void MainWindow::createUndoKeys() {
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &MainWindow::undoKeyPressed);
+    // One shortcut for all redo keys: two with the same keys would cancel
+    // each other out where the platform's redo keys hold Ctrl+Y already.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    }
+    auto* redo = new QShortcut(this);
+    redo->setKeys(redoKeys);
+    connect(redo, &QShortcut::activated, this, &MainWindow::redoKeyPressed);
+    m_eingabefeld->installEventFilter(this);
+    m_eingabefeld->setToolTip(
+        QStringLiteral("Zahl eingeben und mit Enter bestätigen.\n"
+                       "Strg+Z nimmt die letzte Eingabe, Reset oder den Anfangssaldo zurück,\n"
+                       "Strg+Y oder Strg+Umschalt+Z stellt sie wieder her."));
 }
 
 // --- SessionView -----------------------------------------------------------
@@ -248,8 +294,32 @@ void MainWindow::focusEingabefeld() {
     m_eingabefeld->setFocus();
 }
 
+// setText() also forgets the box's own typing, so that right after a coup
+// Ctrl+Z takes back the coup.
 void MainWindow::clearEingabefeld() {
-    m_eingabefeld->clear();
+    m_eingabefeld->setText(QString());
+}
+
+void MainWindow::showEingabefeld(std::string_view text) {
+    m_eingabefeld->setText(fromUtf8(text));
+}
+
+void MainWindow::showDisplays(const Displays& displays) {
+    m_board->showTableau(displays.board);
+    m_board->showCoup(displays.coup ? QString::number(*displays.coup) : QStringLiteral("--"));
+    m_books->showAnfangssaldo(fromUtf8(displays.anfangssaldo));
+    m_books->showEinsatz(QString::number(displays.einsatzCoup));
+    m_books->showGewinn(QString::number(displays.gewinn));
+    m_books->showSaldo(QString::number(displays.saldoNeu));
+    if (displays.permanenzspalte) {
+        m_history->showPermanenz(*displays.permanenzspalte);
+    } else {
+        m_history->showDesignTexts();
+    }
+    m_sleepers.showRestantenspalte(displays.restantenspalte);
+    showEingabefeld(displays.eingabefeld);
+    m_eingabefeld->selectAll();
+    m_eingabefeld->setFocus();
 }
 
 void MainWindow::stayOnTop() {
@@ -278,6 +348,25 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched == m_eingabefeld) {
+        // Taken without being accepted: the key goes on to the window's undo
+        // and redo keys while the box has nothing of its own to undo or redo.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return (key->matches(QKeySequence::Undo) && !m_eingabefeld->isUndoAvailable()) ||
+               (isRedoKey(*key) && !m_eingabefeld->isRedoAvailable());
+    }
+    if (event->type() == QEvent::KeyPress && watched != m_eingabefeld &&
+        typesACharacter(*static_cast<QKeyEvent*>(event))) {
+        // Typed on a check box or a push button: it belongs in the input box,
+        // where the player was typing.
+        m_eingabefeld->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_eingabefeld, event);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 // --- Handlers --------------------------------------------------------------
 
 // Session start runs on the first activation only. A closing dialog or a
@@ -294,9 +383,10 @@ void MainWindow::FormActivate() {
 
 // OK: one coup with the text of the input box.
 void MainWindow::Button1Click() {
-    const std::string eingabe = m_eingabefeld->text().toStdString();
-    if (m_session.confirm(eingabe) == Outcome::NotAnInteger) {
-        reportConversionError(this, eingabe);
+    takeEingabefeld();
+    const std::string eingabe = m_session.displays().eingabefeld;
+    if (m_session.confirm() == Outcome::NotAnInteger) {
+        reportFailedCoup(eingabe);
     }
 }
 
@@ -310,7 +400,9 @@ void MainWindow::Button3Click() {
     setStaysOnTop(false);
 }
 
+// Reset.
 void MainWindow::Button4Click() {
+    takeEingabefeld();
     m_session.reset();
 }
 
@@ -344,12 +436,59 @@ int MainWindow::showModal(QDialog& dialog) {
 }
 
 void MainWindow::anfangssaldoOkPressed(const QString& text) {
+    takeEingabefeld();
     const std::string balance = text.toStdString();
     if (m_session.confirmAnfangssaldo(balance) == Outcome::NotAnInteger) {
         reportConversionError(m_anfangssaldoDialog, balance);
         return;  // the dialog stays open
     }
     m_anfangssaldoDialog->accept();
+}
+
+// Ctrl+Z: the last action taken back; the bell when there is none.
+void MainWindow::undoKeyPressed() {
+    if (!m_session.undo()) {
+        QApplication::beep();
+    }
+}
+
+// Ctrl+Y or Ctrl+Shift+Z: the last action taken back done again.
+void MainWindow::redoKeyPressed() {
+    if (m_eingabefeld->hasFocus() && m_eingabefeld->isRedoAvailable()) {
+        m_eingabefeld->redo();
+        return;
+    }
+    takeEingabefeld();
+    if (const auto redone = m_session.redo()) {
+        reportRedone(*redone);
+    } else {
+        QApplication::beep();
+    }
+}
+
+void MainWindow::takeEingabefeld() {
+    m_session.setEingabefeld(m_eingabefeld->text().toStdString());
+}
+
+void MainWindow::reportFailedCoup(std::string_view text) {
+    const std::optional<TypedKey> typedMeanwhile = reportConversionError(this, text);
+    m_eingabefeld->setFocus();
+    m_eingabefeld->selectAll();
+    if (typedMeanwhile) {
+        typeInto(m_eingabefeld, *typedMeanwhile);
+    }
+}
+
+// A redone action reports a failure as it did the first time.
+void MainWindow::reportRedone(const ActionResult& redone) {
+    if (redone.outcome != Outcome::NotAnInteger) {
+        return;
+    }
+    if (redone.action.kind == ActionKind::Confirm) {
+        reportFailedCoup(redone.action.text);
+    } else {
+        reportConversionError(this, redone.action.text);
+    }
 }
 
 // Changing the flags with setWindowFlags() would hide the window and build a

@@ -5,7 +5,8 @@
 // How a coup flows from Enter to the board. The player types the number that
 // fell into the input box and presses Enter. keyPressEvent() turns every Enter
 // that no focused push button took for itself into a press of the covered OK
-// button, and Button1Click() hands the input box's text to Session::confirm().
+// button, and Button1Click() hands the input box's text to the session and
+// confirms it.
 // The engine runs its CoupPipeline over the SessionState and calls this window
 // back through SessionView at the moments its steps name: the board is
 // cleared (showTableau), the coup counted (showCoup), the win and the balance
@@ -15,16 +16,23 @@
 // (clearEingabefeld); it keeps the focus. A text that is no integer ends the
 // coup early: confirm() says so and the window shows the error report.
 //
+// Ctrl+Z takes the last action back and Ctrl+Y or Ctrl+Shift+Z does it again
+// (UndoableSession); the engine then hands every display back at once
+// (showDisplays). In the input box Ctrl+Z first undoes the box's own typing.
+// Keys that type a character never go astray: typed on a check box or a push
+// button, or while the error report is open, they go to the input box.
+//
 // The window holds no rule of the game. Every display changes only when the
 // engine writes it; the window's own work is layout, focus, the menu, the
 // dialogs and keeping itself above other windows.
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/session.h"
 #include "engine/session_view.h"
+#include "engine/undoable_session.h"
 #include "ui/sleepercolumnview.h"
 
 class QCheckBox;
@@ -53,7 +61,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override = default;
 
-    [[nodiscard]] const Session& session() const { return m_session; }
+    [[nodiscard]] const UndoableSession& session() const { return m_session; }
 
     // SessionView: what the engine tells the window to show.
     void showTableau(const TableauFlags& tableau) override;
@@ -68,17 +76,21 @@ public:
     void showStartDate() override;
     void focusEingabefeld() override;
     void clearEingabefeld() override;
+    void showEingabefeld(std::string_view text) override;
     void stayOnTop() override;
+    void showDisplays(const Displays& displays) override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
     void arrangeTabOrder();
     void connectControls();
+    void createUndoKeys();
 
     // The window's event handlers, named after the controls they serve.
     void FormActivate();
@@ -91,19 +103,26 @@ private:
     void Beenden1Click();
     void Info1Click();
     void anfangssaldoOkPressed(const QString& text);
+    void undoKeyPressed();
+    void redoKeyPressed();
 
+    // The session learns the input box's text as it stands before each action.
+    void takeEingabefeld();
+    // The error report for a coup whose text is no integer; the text stays in
+    // the box, all selected, and keys typed meanwhile go there.
+    void reportFailedCoup(std::string_view text);
+    void reportRedone(const ActionResult& redone);
     int showModal(QDialog& dialog);
     void setStaysOnTop(bool onTop);
 
-    Session m_session{*this};
+    UndoableSession m_session{*this};
     Panel* m_background;
     SleeperColumnView m_sleepers;
     QLineEdit* m_eingabefeld = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_reset = nullptr;
-    QCheckBox* m_quintaro = nullptr;
-    QCheckBox* m_zweiDrittel = nullptr;
-    QCheckBox* m_zwillinge = nullptr;
+    // The check boxes of the betting systems, in the order of kBettingSystems.
+    std::array<QCheckBox*, kBettingSystems.size()> m_systemBoxes{};
     LogoPanel* m_logo = nullptr;
     HistoryColumn* m_history = nullptr;
     Board* m_board = nullptr;

@@ -26,25 +26,32 @@ UserAction RandomUserActions::next() {
     // Out of every 100 actions.
     const std::uint32_t roll = below(100);
     UserAction action;
-    if (roll < 60) {
+    if (roll < 55) {
         action.kind = UserAction::Kind::Type;
         action.text = typedText();
         action.typeOver = below(4) != 0;
         action.thenEnter = below(5) != 0;
-    } else if (roll < 74) {
+    } else if (roll < 68) {
         action.kind = UserAction::Kind::Enter;
-    } else if (roll < 79) {
+    } else if (roll < 73) {
         action.kind = UserAction::Kind::Tab;
-    } else if (roll < 82) {
+    } else if (roll < 76) {
         action.kind = UserAction::Kind::Space;
-    } else if (roll < 85) {
+    } else if (roll < 79) {
         action.kind = UserAction::Kind::ClickReset;
-    } else if (roll < 88) {
+    } else if (roll < 82) {
         action.kind = UserAction::Kind::KeyboardReset;
         action.withSpace = below(2) == 0;
-    } else if (roll < 96) {
+    } else if (roll < 89) {
         action.kind = UserAction::Kind::ClickCheckBox;
         action.checkBox = static_cast<int>(below(3));
+    } else if (roll < 93) {
+        action.kind = UserAction::Kind::Undo;
+        action.times = static_cast<int>(below(4)) + 1;
+    } else if (roll < 96) {
+        action.kind = UserAction::Kind::Redo;
+        action.times = static_cast<int>(below(3)) + 1;
+        action.shiftZ = below(2) == 0;
     } else {
         action.kind = UserAction::Kind::Balance;
         action.text = balanceText();

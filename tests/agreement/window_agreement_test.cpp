@@ -1,9 +1,10 @@
 // The window and the headless driver agree over a few thousand random things
 // a person does at the window: typing numbers and junk, Enter wherever the
 // focus is, Tab, the space bar, Reset by mouse and by keyboard, the three
-// check boxes and the initial-balance dialog. Each action is done by hand on
-// the window and as script lines on a ReplayDriver; after each one the two
-// must raise the same error boxes and show the same texts, colours and board.
+// check boxes, the initial-balance dialog and bursts of Ctrl+Z and Ctrl+Y.
+// Each action is done by hand on the window and as script lines on a
+// ReplayDriver; after each one the two must raise the same error boxes and
+// show the same texts, colours and board.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "ui/tests/testwindow.h"
 #include "ui/tests/windowdisplay.h"
 
+using quintaro::kBettingSystems;
 using quintaro::checks::describe;
 using quintaro::checks::RandomUserActions;
 using quintaro::checks::UserAction;
@@ -41,15 +43,21 @@ namespace {
 constexpr std::uint32_t kSeed = 5;
 constexpr int kActions = 3000;
 
-struct CheckBoxInfo {
-    const char* objectName;
-    const char* scriptWord;
-};
-constexpr std::array<CheckBoxInfo, 3> kCheckBoxes = {{
-    {"quintaroBox", "favourite"},
-    {"zwillingeBox", "twins"},
-    {"zweiDrittelBox", "third"},
-}};
+// The check box of a betting system, found by its caption.
+QCheckBox* checkBoxOf(const TestWindow& ui, const quintaro::BettingSystemName& system) {
+    for (auto* box : ui.window().findChildren<QCheckBox*>()) {
+        if (box->text().toStdString() == system.caption) {
+            return box;
+        }
+    }
+    qFatal("no check box for %s", system.caption.data());
+}
+
+// The driver's line that ticks or unticks `system` as `box` now stands.
+QString tickLine(const QCheckBox* box, const quintaro::BettingSystemName& system) {
+    return QString::fromUtf8(system.word.data(), static_cast<qsizetype>(system.word.size())) +
+           (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+}
 
 // What the window did in one action: the script lines that do the same on
 // the driver, and the texts of the error boxes it raised.
@@ -79,6 +87,8 @@ QString describeAction(const UserAction& action) {
         {UserAction::Kind::KeyboardReset, QStringLiteral("Reset by keyboard")},
         {UserAction::Kind::ClickCheckBox, QStringLiteral("click check box")},
         {UserAction::Kind::Balance, QStringLiteral("initial balance")},
+        {UserAction::Kind::Undo, QStringLiteral("Ctrl+Z")},
+        {UserAction::Kind::Redo, QStringLiteral("Ctrl+Y")},
     };
     return kNames.at(action.kind) + " '" + action.text + "'";
 }
@@ -136,6 +146,8 @@ private:
     WindowStep pressOnFocus(Qt::Key key);
     WindowStep clickCheckBox(int index);
     WindowStep balance(const UserAction& action);
+    WindowStep undoOrRedo(const UserAction& action);
+    void typeWhatTheDriverHolds();
     [[nodiscard]] QString coupLine() const;
     QStringList performOnDriver(const QStringList& lines);
 
@@ -175,7 +187,7 @@ void WindowAgreementTest::randomActionsAgree() {
             ++performed[action.kind];
             errorBoxes += static_cast<int>(errors.window.size());
         }
-        QCOMPARE(performed.size(), std::size_t{8});
+        QCOMPARE(performed.size(), std::size_t{10});
         qInfo("%d actions agreed: %d complete coups, %d error boxes", kActions,
               sides.completeCoups(), errorBoxes);
     }
@@ -186,6 +198,16 @@ void WindowAgreementTest::randomActionsAgree() {
 }
 
 SideBySide::Errors SideBySide::perform(const UserAction& action) {
+    if (action.kind == UserAction::Kind::Undo || action.kind == UserAction::Kind::Redo) {
+        // A burst: each press on the window, then on the driver.
+        Errors errors;
+        for (int i = 0; i < action.times; ++i) {
+            const WindowStep step = undoOrRedo(action);
+            errors.window += step.errorBoxes;
+            errors.driver += performOnDriver(step.driverLines);
+        }
+        return errors;
+    }
     const WindowStep step = doOnWindow(action);
     return {step.errorBoxes, performOnDriver(step.driverLines)};
 }
@@ -204,14 +226,20 @@ WindowStep SideBySide::doOnWindow(const UserAction& action) {
         case UserAction::Kind::Space:
             return pressOnFocus(Qt::Key_Space);
         case UserAction::Kind::ClickReset:
+            typeWhatTheDriverHolds();
             click(m_ui.child<QWidget>(QStringLiteral("resetButton")), QPoint(5, 5));
             return {{QStringLiteral("reset")}, {}};
         case UserAction::Kind::KeyboardReset:
+            typeWhatTheDriverHolds();
             return keyboardReset(action.withSpace);
         case UserAction::Kind::ClickCheckBox:
             return clickCheckBox(action.checkBox);
         case UserAction::Kind::Balance:
+            typeWhatTheDriverHolds();
             return balance(action);
+        case UserAction::Kind::Undo:
+        case UserAction::Kind::Redo:
+            break;  // perform() presses them one at a time
     }
     return {};
 }
@@ -242,9 +270,9 @@ WindowStep SideBySide::pressOnFocus(Qt::Key key) {
     }
     WindowStep step;
     const bool space = key == Qt::Key_Space;
-    const auto* const box =
-        std::find_if(kCheckBoxes.begin(), kCheckBoxes.end(),
-                     [&](const auto& b) { return focus == QLatin1String(b.objectName); });
+    const auto* const system =
+        std::find_if(kBettingSystems.begin(), kBettingSystems.end(),
+                     [&](const auto& s) { return focus == checkBoxOf(m_ui, s)->objectName(); });
     if (focus == QLatin1String("resetButton")) {
         step.driverLines.append(QStringLiteral("reset"));
     } else if (focus == QLatin1String("okButton") ||
@@ -257,10 +285,8 @@ WindowStep SideBySide::pressOnFocus(Qt::Key key) {
         press(key);
     }
     noteErrorBox(step, seen);
-    if (space && box != kCheckBoxes.end()) {
-        const bool ticked = m_ui.child<QCheckBox>(QLatin1String(box->objectName))->isChecked();
-        step.driverLines.append(QLatin1String(box->scriptWord) +
-                                (ticked ? QStringLiteral(" on") : QStringLiteral(" off")));
+    if (space && system != kBettingSystems.end()) {
+        step.driverLines.append(tickLine(checkBoxOf(m_ui, *system), *system));
     }
     return step;
 }
@@ -276,12 +302,66 @@ QString SideBySide::coupLine() const {
 }
 
 WindowStep SideBySide::clickCheckBox(int index) {
-    const CheckBoxInfo& info = kCheckBoxes.at(static_cast<std::size_t>(index));
-    auto* box = m_ui.child<QCheckBox>(QLatin1String(info.objectName));
+    const auto& system = kBettingSystems.at(static_cast<std::size_t>(index));
+    auto* box = checkBoxOf(m_ui, system);
     click(box, QPoint(7, 8));
-    return {{QLatin1String(info.scriptWord) +
-             (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"))},
-            {}};
+    return {{tickLine(box, system)}, {}};
+}
+
+// Ctrl+Z or Ctrl+Y once on whatever has the focus. In the input box they
+// undo or redo the box's own typing while it has some; that is the box's
+// business, and the driver only learns the text it leaves.
+WindowStep SideBySide::undoOrRedo(const UserAction& action) {
+    const bool undo = action.kind == UserAction::Kind::Undo;
+    WindowStep step;
+    // An error box of the press before may just have closed.
+    if (!windowActive()) {
+        qFatal("the window did not become active again");
+    }
+    {
+        auto* input = m_ui.child<QLineEdit>(QStringLiteral("eingabefeld"));
+        const bool inBox = QApplication::focusWidget() == input &&
+                           (undo ? input->isUndoAvailable() : input->isRedoAvailable());
+        if (!inBox) {
+            if (!undo) {
+                typeWhatTheDriverHolds();
+            }
+            step.driverLines.append(undo ? QStringLiteral("undo") : QStringLiteral("redo"));
+        }
+        MessageBoxSeen seen;
+        {
+            const auto pending = answerNextMessageBox(seen);
+            if (undo) {
+                press(Qt::Key_Z, Qt::ControlModifier);
+            } else {
+                press(
+                    action.shiftZ ? Qt::Key_Z : Qt::Key_Y,
+                    action.shiftZ ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            }
+        }
+        noteErrorBox(step, seen);
+        if (inBox) {
+            m_expectedInput = input->text();
+        }
+    }
+    return step;
+}
+
+// An action that can be taken back puts the input box's text aside with it,
+// for undo to show again. The driver cannot be told of typing without OK, so
+// before Reset, the initial balance and redo the box is made to hold what
+// the driver's box holds, where the two differ.
+void SideBySide::typeWhatTheDriverHolds() {
+    const QString held = QString::fromStdString(m_driver.display().eingabefeld);
+    auto* input = m_ui.child<QLineEdit>(QStringLiteral("eingabefeld"));
+    if (input->text() == held) {
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    typeIntoInput(held, true);
+    if (focus != nullptr && focus != input) {
+        focus->setFocus();
+    }
 }
 
 // Opens the dialog from the menu, types over its text and ends it as the
@@ -332,9 +412,12 @@ QStringList SideBySide::performOnDriver(const QStringList& lines) {
         if (result.error) {
             errors.append(QString::fromStdString(*result.error));
         }
-        if (line == QLatin1String("ok") || line.startsWith(QLatin1String("enter"))) {
+        const bool coup = line == QLatin1String("ok") || line.startsWith(QLatin1String("enter"));
+        if (coup || line == QLatin1String("undo") || line == QLatin1String("redo")) {
             m_expectedInput = QString::fromStdString(m_driver.display().eingabefeld);
-            m_completeCoups += result.error ? 0 : 1;
+        }
+        if (coup && !result.error) {
+            ++m_completeCoups;
         }
     }
     return errors;

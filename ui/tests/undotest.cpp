@@ -1,0 +1,182 @@
+// Taking back a mistyped number as a player does it at the table: Ctrl+Z and
+// Ctrl+Y from the keyboard, and the keys that must reach the input box
+// wherever the focus was or whatever box stood open.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "testwindow.h"
+#include "ui/tests/windowdisplay.h"
+
+using quintaro::checks::describe;
+using quintaro::checks::windowDisplay;
+using quintaro::ui::test::answerNextMessageBox;
+using quintaro::ui::test::answerNextModal;
+using quintaro::ui::test::click;
+using quintaro::ui::test::MessageBoxSeen;
+using quintaro::ui::test::press;
+using quintaro::ui::test::TestWindow;
+using quintaro::ui::test::type;
+
+class UndoTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A steady cursor, so that two pictures of the window can be compared.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void init() { m_ui = std::make_unique<TestWindow>(); }
+    void cleanup() { m_ui.reset(); }
+
+    void mistypedNumberRetypedLooksAsTypedRight();
+    void undoPutsTheConfirmedTextBackSelected();
+    void redoKeysDoTheCoupAgain_data();
+    void redoKeysDoTheCoupAgain();
+    void inputBoxUndoesItsOwnTypingFirst();
+    void undoWorksFromACheckBox();
+    void digitsTypedOnACheckBoxGoToTheInputBox();
+    void digitsTypedOnTheErrorBoxGoToTheInputBox();
+    void nothingToUndoChangesNothing();
+    void inputBoxNamesTheKeys();
+
+private:
+    [[nodiscard]] QLineEdit* input() const {
+        return m_ui->child<QLineEdit>(QStringLiteral("eingabefeld"));
+    }
+    [[nodiscard]] QString coup() const { return m_ui->text(QStringLiteral("coupValue")); }
+    [[nodiscard]] QImage picture() const { return m_ui->window().grab().toImage(); }
+
+    std::unique_ptr<TestWindow> m_ui;
+};
+
+void UndoTest::mistypedNumberRetypedLooksAsTypedRight() {
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("71"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    m_ui->play(QStringLiteral("17"));
+    const auto shown = windowDisplay(*m_ui);
+    const QImage seen = picture();
+
+    m_ui = std::make_unique<TestWindow>();
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("17"));
+
+    QCOMPARE(describe(shown), describe(windowDisplay(*m_ui)));
+    QVERIFY(seen == picture());
+}
+
+void UndoTest::undoPutsTheConfirmedTextBackSelected() {
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("71"));
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QCOMPARE(input()->text(), QStringLiteral("71"));
+    QCOMPARE(input()->selectedText(), QStringLiteral("71"));
+    QVERIFY(input()->hasFocus());
+    // The right number replaces the wrong one.
+    m_ui->play(QStringLiteral("17"));
+    QCOMPARE(m_ui->historyTexts().mid(0, 2), (QStringList{"17", "17"}));
+}
+
+void UndoTest::redoKeysDoTheCoupAgain_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Y") << static_cast<int>(Qt::ControlModifier) << static_cast<int>(Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << static_cast<int>(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << static_cast<int>(Qt::Key_Z);
+}
+
+void UndoTest::redoKeysDoTheCoupAgain() {
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    m_ui->play(QStringLiteral("17"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(coup(), QStringLiteral("--"));
+
+    press(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QCOMPARE(m_ui->historyTexts().first(), QStringLiteral("17"));
+    QCOMPARE(input()->text(), QString());
+}
+
+void UndoTest::inputBoxUndoesItsOwnTypingFirst() {
+    m_ui->typeOverInput(QStringLiteral("5"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("12"));
+
+    while (input()->isUndoAvailable()) {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(coup(), QStringLiteral("1"));
+    }
+    QCOMPARE(input()->text(), QString());
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(coup(), QStringLiteral("--"));
+    QCOMPARE(input()->text(), QStringLiteral("5"));
+}
+
+void UndoTest::undoWorksFromACheckBox() {
+    m_ui->play(QStringLiteral("8"));
+    auto* box = m_ui->child<QCheckBox>(QStringLiteral("zwillingeBox"));
+    click(box, QPoint(7, 8));
+    QVERIFY(box->hasFocus());
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(coup(), QStringLiteral("--"));
+    // Ticking is no action: the box stays ticked.
+    QVERIFY(box->isChecked());
+}
+
+void UndoTest::digitsTypedOnACheckBoxGoToTheInputBox() {
+    auto* box = m_ui->child<QCheckBox>(QStringLiteral("zweiDrittelBox"));
+    click(box, QPoint(7, 8));
+    QVERIFY(box->hasFocus());
+    QVERIFY(box->isChecked());
+
+    m_ui->play(QStringLiteral("23"));
+
+    QCOMPARE(m_ui->historyTexts().first(), QStringLiteral("23"));
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QVERIFY(box->isChecked());
+}
+
+void UndoTest::digitsTypedOnTheErrorBoxGoToTheInputBox() {
+    MessageBoxSeen unexpected;
+    m_ui->typeOverInput(QStringLiteral("1x"));
+    // The player types the next number while the error box is still open.
+    const auto typeAhead = answerNextModal([](QWidget* /*modal*/) { type(QStringLiteral("1")); });
+    press(Qt::Key_Return);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(input()->text(), QStringLiteral("1"));
+    QVERIFY(QTest::qWaitForWindowActive(&m_ui->window()));
+
+    const auto noSecondBox = answerNextMessageBox(unexpected);
+    m_ui->play(QStringLiteral("7"));
+
+    QVERIFY(unexpected.text.isEmpty());
+    QCOMPARE(m_ui->historyTexts().first(), QStringLiteral("17"));
+    QCOMPARE(coup(), QStringLiteral("2"));
+}
+
+void UndoTest::nothingToUndoChangesNothing() {
+    const auto before = describe(windowDisplay(*m_ui));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(describe(windowDisplay(*m_ui)), before);
+}
+
+void UndoTest::inputBoxNamesTheKeys() {
+    const QString tip = input()->toolTip();
+    QVERIFY(tip.contains(QStringLiteral("Strg+Z")));
+    QVERIFY(tip.contains(QStringLiteral("Strg+Y")));
+}
+
+QTEST_MAIN(UndoTest)
+#include "undotest.moc"
