@@ -27,7 +27,7 @@ TEST(KeptCounts, ofAFreshRecordAgreeWithItsHistories) {
 TEST(KeptCounts, movedOnCoupByCoupEqualCountingTheHistoriesAfresh) {
     constexpr std::array<const char*, 6> kOddTexts = {"37", "-5", "40", "x", "", "2147483647"};
     testing::PlayedSession p;
-    testing::SplitMix64 random(11);
+    testing::SeededRandom random(11);
     for (int action = 0; action < 20000; ++action) {
         const std::uint64_t roll = random.below(100);
         if (roll < 2) {

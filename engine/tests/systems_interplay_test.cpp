@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display_texts.h"
 #include "engine/tests/played_session.h"
 #include "engine/tests/random_permanence.h"
 
@@ -69,10 +70,9 @@ TEST(SystemsTogether, keepBooksAndBoardConsistentOverALongRandomSession) {
     PlayedSession p;
     p.tick(BettingSystem::Twins);
     p.tick(BettingSystem::LawOfTheThird);
-    testing::SplitMix64 random(7);
-    const std::array<BettingSystem, 3> systems = {BettingSystem::Favourite, BettingSystem::Twins,
-                                                  BettingSystem::LawOfTheThird};
-    std::array<bool, 3> ticked = {true, true, true};
+    testing::SeededRandom random(7);
+    std::array<bool, kBettingSystems.size()> ticked{};
+    ticked.fill(true);
 
     for (int action = 0; action < 20000; ++action) {
         const std::uint64_t roll = random.below(200);
@@ -83,7 +83,7 @@ TEST(SystemsTogether, keepBooksAndBoardConsistentOverALongRandomSession) {
         } else if (roll == 2) {
             const auto i = random.below(3);
             ticked[i] = !ticked[i];
-            p.tick(systems[i], ticked[i]);
+            p.tick(kBettingSystems.at(i).system, ticked[i]);
         } else if (roll == 3) {
             p.session.confirmAnfangssaldo(std::to_string(random.below(5000)));
         } else {
@@ -98,6 +98,80 @@ TEST(SystemsTogether, keepBooksAndBoardConsistentOverALongRandomSession) {
                 return;
             }
         }
+    }
+}
+
+// Plays the three systems together from session start, one number at a time.
+class SystemsInterplay : public ::testing::Test {
+protected:
+    // `count` numbers cycling through 1 to `length`.
+    static std::vector<std::int32_t> cycle(std::int32_t length, int count) {
+        std::vector<std::int32_t> numbers;
+        for (int i = 0; i < count; ++i) {
+            numbers.push_back(i % length + 1);
+        }
+        return numbers;
+    }
+
+    [[nodiscard]] std::vector<std::int32_t> favouriteNumbers() const {
+        std::vector<std::int32_t> numbers;
+        for (const BetSlot& slot : p.state().Satzanzeige) {
+            if (slot) {
+                numbers.push_back(*slot);
+            }
+        }
+        std::ranges::sort(numbers);
+        return numbers;
+    }
+
+    [[nodiscard]] int filledSlots() const { return static_cast<int>(favouriteNumbers().size()); }
+
+    PlayedSession p;
+};
+
+TEST_F(SystemsInterplay, aWinOnASleeperBreaksTheRun) {
+    p.tick(BettingSystem::LawOfTheThird);
+    p.enter(cycle(20, 51));
+    ASSERT_TRUE(p.state().Tableau[0]);
+    const std::int32_t stake = p.state().Einsatz;
+    const std::int64_t total = p.state().Gesamteinsatz;
+
+    p.enter({0});
+    EXPECT_EQ(p.state().Gewinn, 36);
+    EXPECT_EQ(p.state().Gesamteinsatz, total + stake - 36);
+    EXPECT_EQ(p.state().Permanenz[6], KeineZahl);
+    EXPECT_EQ(historyLabel(p.view.permanenz()[6]).text, "--");
+}
+
+// Twin tracking proposes 20, the last of 40 numbers without a twin, then is
+// switched off; Reset empties the main history but not the twin slot.
+class StaleTwinNumber : public SystemsInterplay {
+protected:
+    void SetUp() override {
+        p.tick(BettingSystem::Twins);
+        p.enter(cycle(20, 40));
+        p.tick(BettingSystem::Twins, false);
+        p.session.reset();
+        ASSERT_EQ(p.state().Zwillingsslot, 20);
+    }
+};
+
+TEST_F(StaleTwinNumber, levelSevenWithItMakesAStakeOfEightThatKeepsTheRun) {
+    // With the favourite game off the board stays empty, so no stake of seven
+    // breaks the run while it grows.
+    p.tick(BettingSystem::Favourite, false);
+    p.enter({1, 2, 3, 4, 5, 6, 7});
+    p.tick(BettingSystem::Favourite);
+    p.enter({8});
+    EXPECT_EQ(p.state().Einsatz, 8);
+    for (const std::int32_t n : {9, 10}) {
+        p.enter({n});
+        EXPECT_EQ(p.state().Gewinn, 0);
+        EXPECT_EQ(p.state().AchtVerschiedene, 1);
+        EXPECT_EQ(filledSlots(), 7);
+        EXPECT_EQ(p.state().Einsatz, 8);
+        const auto* const newest = p.state().Permanenz.begin();
+        EXPECT_TRUE(std::find(newest, newest + 9, KeineZahl) == newest + 9);
     }
 }
 

@@ -3,14 +3,13 @@
 // A seeded stream of random player actions for long sessions: mostly numbers
 // typed in every accepted form, with invalid texts, Reset, changes of the
 // initial balance and ticking or unticking the systems mixed in. The stream
-// depends only on the seed: std::mt19937_64's output is fixed by the C++
-// standard and the choices below use plain modulo, not a distribution.
+// depends only on the seed.
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "engine/session.h"
+#include "tests/support/seeded_random.h"
 
 namespace quintaro::checks {
 
@@ -24,17 +23,17 @@ struct RandomAction {
 
 class RandomActions {
 public:
-    explicit RandomActions(std::uint64_t seed) : m_rng(seed) {}
+    explicit RandomActions(std::uint64_t seed) : m_random(seed) {}
 
     [[nodiscard]] RandomAction next();
 
 private:
-    [[nodiscard]] std::uint64_t below(std::uint64_t bound) { return m_rng() % bound; }
+    [[nodiscard]] std::uint64_t below(std::uint64_t bound) { return m_random.below(bound); }
     [[nodiscard]] std::string typedNumber();
     [[nodiscard]] std::string invalidText();
     [[nodiscard]] std::string balanceText();
 
-    std::mt19937_64 m_rng;
+    testing::SeededRandom m_random;
 };
 
 }  // namespace quintaro::checks

@@ -13,9 +13,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+
 #include <iostream>
-#include <random>
 #include <string>
+#include "tests/support/seeded_random.h"
 
 namespace quintaro::checks {
 namespace {
@@ -38,9 +39,9 @@ std::filesystem::path writePermanence(int count) {
     std::filesystem::path file =
         std::filesystem::current_path() / ("permanence-" + std::to_string(count) + ".txt");
     std::ofstream out(file);
-    std::mt19937 rng(static_cast<std::mt19937::result_type>(count));
+    quintaro::testing::SeededRandom random(static_cast<std::uint64_t>(count));
     for (int i = 0; i < count; ++i) {
-        out << rng() % 37 << '\n';
+        out << random.below(37) << '\n';
     }
     return file;
 }
