@@ -21,7 +21,12 @@ packaging_dir=$(realpath "$(dirname "$0")")
 readonly packaging_dir
 readonly app_id=io.github.quintaro.Quintaro
 readonly icon_sizes=(16 24 32 48 64 128 256)
-readonly manpages=(/usr/share/man/man1/quintaro.1.gz /usr/share/man/man1/quintaro-replay.1.gz)
+readonly programs=(quintaro quintaro-replay quintaro-lab)
+manpages=()
+for program in "${programs[@]}"; do
+    manpages+=("/usr/share/man/man1/$program.1.gz")
+done
+readonly manpages
 
 if [ ! -f "$build_dir/CPackConfig.cmake" ]; then
     echo "$build_dir is not a configured Quintaro build directory" >&2
@@ -105,7 +110,7 @@ install_package() {
 check_installed_files() {
     step "checking the installed files"
     local file
-    for file in /usr/bin/quintaro /usr/bin/quintaro-replay; do
+    for file in "${programs[@]/#//usr/bin/}"; do
         [ -x "$file" ] || fail "$file is missing or not executable"
         file --brief "$file" | grep -q ELF || fail "$file is not a program"
         if ldd "$file" | grep -q "not found"; then
@@ -155,6 +160,22 @@ check_replay() {
     status=0
     /usr/bin/quintaro-replay --no-such-option 2>/dev/null || status=$?
     [ "$status" -eq 2 ] || fail "a bad command line exits $status, not 2"
+    ! ldd /usr/bin/quintaro-replay | grep -q Qt || fail "quintaro-replay links Qt"
+}
+
+check_lab() {
+    step "running the installed quintaro-lab"
+    local out status
+    out=$(/usr/bin/quintaro-lab --version) || fail "quintaro-lab --version failed"
+    grep -q "^quintaro-lab " <<<"$out" || fail "quintaro-lab --version says '$out'"
+    printf '1,2,3,4,5,6,7,8,9,10\n11,12,13,14,15,16,17,18,19,20\n' >"$work_dir/spins.txt"
+    /usr/bin/quintaro-lab --report "$work_dir/spins.txt" --plot "$work_dir/balance.png" \
+        >"$work_dir/report.txt" || fail "the backtest failed"
+    grep -q "^Verdict: " "$work_dir/report.txt" || fail "the report has no verdict"
+    file --brief "$work_dir/balance.png" | grep -q "PNG image data" || fail "no plot was drawn"
+    status=0
+    /usr/bin/quintaro-lab --report "$work_dir/spins.txt" --csv /dev/full 2>/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "a CSV on a full disk exits $status, not 1"
 }
 
 # The window must open on an X display with nothing but the package's dependencies:
@@ -208,6 +229,7 @@ check_dependencies
 install_package
 check_installed_files
 check_replay
+check_lab
 check_window
 check_purge
 echo "package test passed"

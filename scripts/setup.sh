@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
     # Toolchain and build
     g++ cmake make pkgconf
-    # Engine and driver
-    googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    # Engine, driver and lab
+    googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+    libboost-dev
     # Window and plots
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     # Fonts standing in for "MS Sans Serif" and "Arial"

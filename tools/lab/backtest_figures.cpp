@@ -6,49 +6,62 @@ namespace quintaro::lab {
 namespace {
 
 constexpr double kZ95 = 1.959963984540054;
+constexpr double kPayout = 36.0;
 
 }  // namespace
 
 void BacktestFigures::merge(const BacktestFigures& other) {
     sessions += other.sessions;
-    spins += other.spins;
+    booked.merge(other.booked);
     spinsWithBet += other.spinsWithBet;
-    unitsStaked += other.unitsStaked;
-    unitsWon += other.unitsWon;
-    hits += other.hits;
     longestLosingRun = std::max(longestLosingRun, other.longestLosingRun);
     largestDrawdown = std::max(largestDrawdown, other.largestDrawdown);
     lowestBalance = std::min(lowestBalance, other.lowestBalance);
     finalBalanceSum += other.finalBalanceSum;
     lowestFinalBalance = std::min(lowestFinalBalance, other.lowestFinalBalance);
     highestFinalBalance = std::max(highestFinalBalance, other.highestFinalBalance);
+    sessionsRuined += other.sessionsRuined;
+    if (other.earliestRuin > 0) {
+        earliestRuin =
+            earliestRuin > 0 ? std::min(earliestRuin, other.earliestRuin) : other.earliestRuin;
+    }
     sumStakeSquared += other.sumStakeSquared;
-    sumNetSquared += other.sumNetSquared;
-    sumStakeTimesNet += other.sumStakeTimesNet;
 }
 
 std::optional<double> BacktestFigures::returnPerUnit() const {
-    if (unitsStaked == 0) {
+    if (booked.staked == 0) {
         return std::nullopt;
     }
-    return static_cast<double>(net()) / static_cast<double>(unitsStaked);
+    return static_cast<double>(net()) / static_cast<double>(booked.staked);
 }
 
 std::optional<ConfidenceInterval> BacktestFigures::returnInterval() const {
-    const auto r = returnPerUnit();
-    if (!r) {
+    if (booked.staked < kLeastUnitsForAnInterval) {
         return std::nullopt;
     }
-    // The return is a ratio R = sum(d) / sum(s) over the coups. Whatever the
-    // systems staked, each spin is independent of the stake placed on it, so
-    // the residuals d - R*s have mean about zero and the standard error of R
-    // is sqrt(sum((d - R*s)^2)) / sum(s) (the delta method for a ratio).
-    const double residualSquares = static_cast<double>(sumNetSquared) -
-                                   2.0 * *r * static_cast<double>(sumStakeTimesNet) +
-                                   *r * *r * static_cast<double>(sumStakeSquared);
-    const double standardError =
-        std::sqrt(std::max(0.0, residualSquares)) / static_cast<double>(unitsStaked);
-    return ConfidenceInterval{*r - kZ95 * standardError, *r + kZ95 * standardError};
+    // Each unit staked on a coup is a number bet: it hits with some chance q
+    // per unit (1/37 on a fair wheel), a coup with stake s with chance s*q,
+    // and the return per unit staked is 36q - 1. Whatever the systems stake,
+    // the spin that judges a coup is independent of the stake on it, so the
+    // hits H over S units vary about q*S by sum(s*q*(1 - s*q)) = q*S - q^2*T,
+    // with T the sum of the squared stakes. The interval holds the q for which
+    // H lies within 1.96 of those standard deviations (a Wilson score
+    // interval): the roots of (H - qS)^2 = z^2 (qS - q^2 T). It never leaves
+    // what a return can be: from -1 (no hit, q = 0) to 35.
+    const auto hits = static_cast<double>(booked.hits);
+    const auto s = static_cast<double>(booked.staked);
+    const auto t = static_cast<double>(sumStakeSquared);
+    const double z2 = kZ95 * kZ95;
+    const double a = s * s + z2 * t;
+    const double b = 2.0 * hits * s + z2 * s;
+    const double discriminant = std::max(0.0, b * b - 4.0 * a * hits * hits);
+    const double qLow = (b - std::sqrt(discriminant)) / (2.0 * a);
+    const double qHigh = (b + std::sqrt(discriminant)) / (2.0 * a);
+    // Where every coup hit or none did, the estimate is a root itself; the
+    // interval keeps it whatever the rounding of the roots.
+    const double estimate = *returnPerUnit();
+    return ConfidenceInterval{std::max(-1.0, std::min(estimate, kPayout * qLow - 1.0)),
+                              std::min(kBestReturn, std::max(estimate, kPayout * qHigh - 1.0))};
 }
 
 double BacktestFigures::meanFinalBalance() const {

@@ -12,10 +12,18 @@
 #include <limits>
 #include <optional>
 
+#include "engine/stake_tally.h"
+
 namespace quintaro::lab {
 
 // The house edge of single-zero roulette on a straight-up bet: 1/37.
 inline constexpr double kHouseEdge = 1.0 / 37.0;
+// The most a unit staked can bring back net: 35, when it hits.
+inline constexpr double kBestReturn = 35.0;
+// An interval of the return is given from this many units staked on: at the
+// house edge they bring ten hits on average. Fewer bets than that say too
+// little for an interval that holds what it claims.
+inline constexpr std::int64_t kLeastUnitsForAnInterval = 370;
 
 struct ConfidenceInterval {
     double low = 0.0;
@@ -26,11 +34,9 @@ struct ConfidenceInterval {
 
 struct BacktestFigures {
     std::int64_t sessions = 0;
-    std::int64_t spins = 0;
+    // Every spin is a coup booked, with or without a bet.
+    StakeTally booked;
     std::int64_t spinsWithBet = 0;
-    std::int64_t unitsStaked = 0;
-    std::int64_t unitsWon = 0;
-    std::int64_t hits = 0;
     // Bets lost one after another; coups without a bet neither extend nor end a run.
     std::int64_t longestLosingRun = 0;
     // The largest fall of the balance from its highest point before.
@@ -39,22 +45,25 @@ struct BacktestFigures {
     std::int64_t finalBalanceSum = 0;
     std::int64_t lowestFinalBalance = std::numeric_limits<std::int64_t>::max();
     std::int64_t highestFinalBalance = std::numeric_limits<std::int64_t>::min();
-    // Per coup, with s the stake and d = win - stake the net: sums of s*s,
-    // d*d and s*d, for the confidence interval of the return.
+    // Sessions whose balance reached zero from a positive initial balance, and
+    // the earliest spin of a session at which one did (0: none did).
+    std::int64_t sessionsRuined = 0;
+    std::int64_t earliestRuin = 0;
+    // The sum of the squared stakes, for the interval of the return.
     std::int64_t sumStakeSquared = 0;
-    std::int64_t sumNetSquared = 0;
-    std::int64_t sumStakeTimesNet = 0;
 
     void merge(const BacktestFigures& other);
 
-    [[nodiscard]] std::int64_t net() const { return unitsWon - unitsStaked; }
+    [[nodiscard]] std::int64_t spins() const { return booked.coups; }
+    [[nodiscard]] std::int64_t net() const { return booked.net(); }
     // Net result per unit staked; nothing when no unit was staked.
     [[nodiscard]] std::optional<double> returnPerUnit() const;
-    // 95% interval of the return per unit staked (see the .cpp for the method).
+    // 95% interval of the return per unit staked (see the .cpp for the
+    // method); nothing when fewer than kLeastUnitsForAnInterval were staked.
     [[nodiscard]] std::optional<ConfidenceInterval> returnInterval() const;
     // What the turnover loses on average at the house edge.
     [[nodiscard]] double expectedLoss() const {
-        return static_cast<double>(unitsStaked) * kHouseEdge;
+        return static_cast<double>(booked.staked) * kHouseEdge;
     }
     [[nodiscard]] double meanFinalBalance() const;
 

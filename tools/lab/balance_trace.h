@@ -19,6 +19,9 @@ struct BalanceSpan {
     std::int64_t low = 0;
     std::int64_t high = 0;
     std::int64_t last = 0;
+    // What the balance would be after lastCoup if every unit staked lost the
+    // house edge of 1/37: the initial balance less 1/37 of the units staked.
+    double expected = 0;
 };
 
 class BalanceTrace {
@@ -27,8 +30,9 @@ public:
 
     explicit BalanceTrace(std::int64_t initialBalance) : m_initialBalance(initialBalance) {}
 
-    // The balance after coup `coup`; coups come in order, counted from 1.
-    void add(std::int64_t coup, std::int64_t balance);
+    // The balance after coup `coup` with `stake` units on it; coups come in
+    // order, counted from 1.
+    void add(std::int64_t coup, std::int64_t balance, std::int64_t stake);
 
     [[nodiscard]] std::int64_t initialBalance() const { return m_initialBalance; }
     [[nodiscard]] const std::vector<BalanceSpan>& spans() const { return m_spans; }
@@ -41,6 +45,7 @@ private:
 
     std::int64_t m_initialBalance;
     std::int64_t m_coupsPerSpan = 1;
+    std::int64_t m_staked = 0;
     std::vector<BalanceSpan> m_spans;
 };
 

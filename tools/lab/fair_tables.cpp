@@ -25,13 +25,13 @@ std::vector<std::int64_t> bandCoups(std::int64_t length) {
 }
 
 // Plays one fair session; returns its net and samples its balance at `sampleAt`.
-std::int64_t playFairSession(const FairTableSetup& setup, std::uint64_t stream, std::int64_t length,
+std::int64_t playFairSession(const LabSettings& settings, std::uint64_t stream, std::int64_t length,
                              std::span<const std::int64_t> sampleAt,
                              std::span<std::int64_t> samples, ProgressIndicator& progress) {
-    LabSession session(setup.systems, setup.anfangssaldo);
-    SpinGenerator spins(setup.seed, SpinPurpose::FairTable, stream);
+    LabSession session(settings.systems, settings.initialBalance);
+    SpinGenerator spins(settings.seed, SpinPurpose::FairTable, stream);
     std::size_t nextSample = 0;
-    std::int64_t balance = setup.anfangssaldo;
+    std::int64_t balance = settings.initialBalance;
     for (std::int64_t coup = 1; coup <= length; ++coup) {
         balance = session.play(spins.next()).balance;
         if (nextSample < sampleAt.size() && sampleAt[nextSample] == coup) {
@@ -42,7 +42,7 @@ std::int64_t playFairSession(const FairTableSetup& setup, std::uint64_t stream, 
         }
     }
     progress.advance(length % kProgressStep);
-    return balance - setup.anfangssaldo;
+    return balance - settings.initialBalance;
 }
 
 BalanceBand bandFromSamples(std::vector<std::int64_t> coups, std::vector<std::int64_t>& samples,
@@ -63,7 +63,8 @@ BalanceBand bandFromSamples(std::vector<std::int64_t> coups, std::vector<std::in
 
 }  // namespace
 
-FairTableResults runFairTables(const FairTableSetup& setup, ProgressIndicator& progress) {
+FairTableResults runFairTables(const LabSettings& settings, const FairTableSetup& setup,
+                               ProgressIndicator& progress) {
     const auto& lengths = setup.sessionLengths;
     const auto bandSession = static_cast<std::size_t>(
         std::max_element(lengths.begin(), lengths.end()) - lengths.begin());
@@ -77,13 +78,13 @@ FairTableResults runFairTables(const FairTableSetup& setup, ProgressIndicator& p
     FairTableResults results;
     results.nets.assign(static_cast<std::size_t>(setup.tables), 0);
     std::vector<std::int64_t> samples(static_cast<std::size_t>(setup.tables) * points);
-    parallelFor(setup.tables, setup.threads, [&](int /*worker*/, std::int64_t table) {
+    parallelFor(setup.tables, settings.threads, [&](int /*worker*/, std::int64_t table) {
         const auto t = static_cast<std::size_t>(table);
         const std::span<std::int64_t> row(samples.data() + t * points, points);
         std::int64_t net = 0;
         for (std::size_t s = 0; s < lengths.size(); ++s) {
             const bool sampled = s == bandSession;
-            net += playFairSession(setup, static_cast<std::uint64_t>(table) * sessionCount + s,
+            net += playFairSession(settings, static_cast<std::uint64_t>(table) * sessionCount + s,
                                    lengths[s],
                                    sampled ? std::span(sampleAt) : std::span<std::int64_t>(),
                                    sampled ? row : std::span<std::int64_t>(), progress);

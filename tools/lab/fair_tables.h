@@ -17,18 +17,17 @@
 #include <span>
 #include <vector>
 
+#include "tools/lab/lab_settings.h"
 #include "tools/lab/progress_indicator.h"
-#include "tools/lab/system_choice.h"
 
 namespace quintaro::lab {
 
+// The fair tables to play beside an observed run: one session per observed
+// session, of its length, with the systems, initial balance, seed and
+// threads of the settings.
 struct FairTableSetup {
-    std::vector<std::int64_t> sessionLengths;
-    SystemChoice systems;
-    std::int32_t anfangssaldo = 1000;
-    std::uint64_t seed = 1;
-    std::int64_t tables = 1000;
-    int threads = 1;
+    std::span<const std::int64_t> sessionLengths;
+    std::int64_t tables = kLeastFairTables;
     bool withBand = false;
 };
 
@@ -44,7 +43,8 @@ struct FairTableResults {
     std::optional<BalanceBand> band;
 };
 
-[[nodiscard]] FairTableResults runFairTables(const FairTableSetup& setup,
+[[nodiscard]] FairTableResults runFairTables(const LabSettings& settings,
+                                             const FairTableSetup& setup,
                                              ProgressIndicator& progress);
 
 // The share of `nets` below `net`, ties counted half, in percent.

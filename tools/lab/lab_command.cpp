@@ -8,11 +8,13 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "tools/lab/balance_plot.h"
 #include "tools/lab/fair_tables.h"
 #include "tools/lab/json_report.h"
-#include "tools/lab/lab_options.h"
+#include "tools/lab/lab_command_line.h"
+#include "tools/lab/output_file.h"
 #include "tools/lab/permanence_backtest.h"
 #include "tools/lab/simulation.h"
 #include "tools/lab/text_report.h"
@@ -20,8 +22,7 @@
 namespace quintaro::lab {
 namespace {
 
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
+constexpr std::string_view kProgram = "quintaro-lab";
 // The default chance view plays 1000 fair tables only up to this many coups
 // (about ten seconds on two cores); beyond it the user asks for them.
 constexpr std::int64_t kDefaultFairCoupBudget = 200'000'000;
@@ -43,90 +44,119 @@ struct ObservedRun {
 
 class LabCommand {
 public:
-    LabCommand(LabOptions options, std::ostream& out, std::ostream& err)
-        : m_options(std::move(options)),
+    LabCommand(LabSettings settings, std::ostream& out, std::ostream& err)
+        : m_settings(std::move(settings)),
           m_out(out),
           m_err(err),
           m_showProgress(&err == &std::cerr && ProgressIndicator::standardErrorIsTerminal()) {}
 
     int run() {
-        if (!openCsv()) {
+        if (!openOutputs()) {
             return kExitRefused;
         }
-        ObservedRun observed = m_options.mode == LabMode::Report ? replayFiles() : simulateTables();
+        ObservedRun observed =
+            m_settings.mode == LabMode::Report ? replayFiles() : simulateTables();
         if (observed.refused) {
-            discardCsv();
             return kExitRefused;
         }
         addChanceView(observed);
         writeReport(observed.report);
-        return drawPlot(observed.plot) ? 0 : kExitRefused;
+        if (const auto problem = flushProblem(m_out)) {
+            return fail("cannot write the report: " + *problem);
+        }
+        return completeOutputs(observed) ? kExitDone : kExitRefused;
     }
 
 private:
-    bool openCsv() {
-        if (!m_options.csvPath) {
-            return true;
+    int fail(const std::string& message) {
+        m_err << kProgram << ": " << message << '\n';
+        return kExitRefused;
+    }
+
+    // Every output asked for is made before the run, so that one that cannot
+    // be written is found before any work is done.
+    bool openOutputs() {
+        std::string problem;
+        if (m_settings.csvPath) {
+            m_csvFile = OutputFile::open(*m_settings.csvPath, m_out, problem);
+            if (!m_csvFile) {
+                fail(problem);
+                return false;
+            }
+            m_csv = std::make_unique<CoupCsvWriter>(m_csvFile->stream());
         }
-        m_csvFile.open(*m_options.csvPath, std::ios::binary | std::ios::trunc);
-        if (!m_csvFile) {
-            m_err << "quintaro-replay: cannot write " << *m_options.csvPath << '\n';
-            return false;
+        if (m_settings.plotPath) {
+            m_plotFile = OutputFile::open(*m_settings.plotPath, m_out, problem);
+            if (!m_plotFile) {
+                fail(problem);
+                return false;
+            }
         }
-        m_csv = std::make_unique<CoupCsvWriter>(m_csvFile);
         return true;
     }
 
-    void discardCsv() {
-        if (m_options.csvPath) {
-            m_csvFile.close();
-            std::error_code ignored;
-            std::filesystem::remove(*m_options.csvPath, ignored);
+    bool completeOutputs(const ObservedRun& observed) {
+        if (m_csvFile) {
+            if (const auto problem = m_csvFile->commit()) {
+                fail(*problem);
+                return false;
+            }
         }
+        if (m_plotFile) {
+            if (const auto problem =
+                    saveBalancePlot(observed.plot, m_plotFile->writePath(), *m_settings.plotPath)) {
+                fail(*problem);
+                return false;
+            }
+            if (const auto problem = m_plotFile->commit()) {
+                fail(*problem);
+                return false;
+            }
+        }
+        return true;
     }
 
     LabReport reportHead(LabRunKind kind) const {
         LabReport report;
         report.kind = kind;
-        report.systems = m_options.systems;
-        report.initialBalance = m_options.balance;
-        report.seed = m_options.seed;
+        report.systems = m_settings.systems;
+        report.initialBalance = m_settings.initialBalance;
+        report.seed = m_settings.seed;
         return report;
     }
 
     BalancePlot plotHead() const {
         BalancePlot plot;
-        plot.title = "Balance over the coups: " + describe(m_options.systems);
-        plot.initialBalance = m_options.balance;
+        plot.title = "Balance over the coups: " + describe(m_settings.systems);
+        plot.initialBalance = m_settings.initialBalance;
         return plot;
     }
 
     ObservedRun replayFiles() {
         ObservedRun run{reportHead(LabRunKind::Backtest), {}, plotHead(), false};
-        const PermanenceSetup setup{m_options.systems, m_options.balance, m_options.skipBad};
-        for (std::size_t i = 0; i < m_options.files.size(); ++i) {
-            const std::string& file = m_options.files[i];
+        for (std::size_t i = 0; i < m_settings.files.size(); ++i) {
+            const std::string& file = m_settings.files[i];
             const std::string name = file == "-" ? "standard input" : file;
-            std::optional<PermanenceBacktest> backtest = replayFile(file, setup, run.plot, i);
+            std::optional<PermanenceBacktest> backtest = replayFile(file, run.plot, i);
             if (!backtest) {
-                m_err << "quintaro-replay: cannot read '" << name << "': " << std::strerror(errno)
-                      << '\n';
+                fail("cannot read '" + name + "': " + std::strerror(errno));
                 run.refused = true;
                 continue;
             }
-            reportMessages(name, *backtest, setup);
-            run.refused = run.refused || backtest->refused(setup);
+            reportMessages(name, *backtest);
+            run.refused = run.refused || backtest->refused(m_settings);
             run.report.sources.push_back(name);
             run.report.skippedValues += backtest->badValues.count();
+            run.report.dataChecks.push_back({name, backtest->dataCheck});
             run.report.figures.merge(backtest->figures);
-            run.sessionLengths.push_back(backtest->figures.spins);
+            run.sessionLengths.push_back(backtest->figures.spins());
         }
+        run.plot.sessions = static_cast<std::int64_t>(m_settings.files.size());
         return run;
     }
 
     // Nothing when the file cannot be read; errno then says why.
-    std::optional<PermanenceBacktest> replayFile(const std::string& file,
-                                                 const PermanenceSetup& setup, BalancePlot& plot,
+    std::optional<PermanenceBacktest> replayFile(const std::string& file, BalancePlot& plot,
                                                  std::size_t index) {
         std::ifstream opened;
         std::istream* in = &std::cin;
@@ -144,23 +174,22 @@ private:
             size = unknown ? 0 : static_cast<std::int64_t>(bytes);
         }
         BalanceTrace* trace = nullptr;
-        if (m_options.plotPath && index < kMostBacktestTraces) {
-            plot.traces.emplace_back(m_options.balance);
+        if (m_settings.plotPath && index < kMostBacktestTraces) {
+            plot.traces.emplace_back(m_settings.initialBalance);
             plot.traceLabels.push_back(std::filesystem::path(file).filename().string());
             trace = &plot.traces.back();
         }
         ProgressIndicator progress(m_err, "replaying " + file, size, m_showProgress);
         PermanenceBacktest backtest = backtestPermanence(
-            *in, setup, SessionOutputs{m_csv.get(), trace, static_cast<std::int64_t>(index) + 1},
-            progress);
+            *in, m_settings,
+            SessionOutputs{m_csv.get(), trace, static_cast<std::int64_t>(index) + 1}, progress);
         if (in->bad()) {
             return std::nullopt;
         }
         return backtest;
     }
 
-    void reportMessages(const std::string& name, const PermanenceBacktest& backtest,
-                        const PermanenceSetup& setup) {
+    void reportMessages(const std::string& name, const PermanenceBacktest& backtest) {
         for (const std::string& message : backtest.badValues.kept()) {
             m_err << name << ": " << message << '\n';
         }
@@ -174,7 +203,7 @@ private:
             m_err << name << ": warning: and " << backtest.warnings.notKept()
                   << " more suspicious places\n";
         }
-        if (backtest.refused(setup)) {
+        if (backtest.refused(m_settings)) {
             m_err << name << ": refused: " << backtest.badValues.count()
                   << " bad values (--skip-bad skips them)\n";
         } else if (backtest.badValues.count() > 0) {
@@ -184,23 +213,16 @@ private:
 
     ObservedRun simulateTables() {
         ObservedRun run{reportHead(LabRunKind::Simulation), {}, plotHead(), false};
-        SimulationSetup setup;
-        setup.spins = m_options.simulateSpins;
-        setup.sessions = simulatedSessions(m_options);
-        setup.systems = m_options.systems;
-        setup.anfangssaldo = m_options.balance;
-        setup.seed = m_options.seed;
-        setup.threads = m_options.threads;
-        setup.tracedSessions = m_options.plotPath ? kMostSimulationTraces : 0;
-        setup.csv = m_csv.get();
-        ProgressIndicator progress(m_err, "simulating", setup.spins, m_showProgress);
-        SimulationResult result = simulate(setup, progress);
+        ProgressIndicator progress(m_err, "simulating", m_settings.simulateSpins, m_showProgress);
+        SimulationResult result = simulate(
+            m_settings, m_settings.plotPath ? kMostSimulationTraces : 0, m_csv.get(), progress);
         run.report.figures = result.figures;
         run.sessionLengths = std::move(result.sessionLengths);
         for (std::size_t i = 0; i < result.traces.size(); ++i) {
             run.plot.traceLabels.push_back("simulated session " + std::to_string(i + 1));
         }
         run.plot.traces = std::move(result.traces);
+        run.plot.sessions = static_cast<std::int64_t>(run.sessionLengths.size());
         return run;
     }
 
@@ -210,9 +232,9 @@ private:
             whyNone = "no spins to compare";
             return 0;
         }
-        if (m_options.fairTables) {
+        if (m_settings.fairTables) {
             whyNone = "switched off with --fair-tables 0";
-            return *m_options.fairTables;
+            return *m_settings.fairTables;
         }
         if (kLeastFairTables * spins <= kDefaultFairCoupBudget) {
             return kLeastFairTables;
@@ -224,64 +246,51 @@ private:
     }
 
     void addChanceView(ObservedRun& run) {
-        const std::int64_t spins = run.report.figures.spins;
+        const std::int64_t spins = run.report.figures.spins();
         ChanceView& chance = run.report.chance;
         chance.fairTables = fairTableCount(spins, chance.whyNoFairTables);
+        run.plot.netResult = run.report.figures.net();
+        run.plot.returnPerUnit = run.report.figures.returnPerUnit();
         if (chance.fairTables == 0) {
             return;
         }
         chance.whyNoFairTables.clear();
-        FairTableSetup setup{run.sessionLengths,
-                             m_options.systems,
-                             m_options.balance,
-                             m_options.seed,
-                             chance.fairTables,
-                             m_options.threads,
-                             m_options.plotPath.has_value()};
+        const FairTableSetup setup{run.sessionLengths, chance.fairTables,
+                                   m_settings.plotPath.has_value()};
         ProgressIndicator progress(m_err, "fair tables", coupsOf(chance.fairTables, spins),
                                    m_showProgress);
-        FairTableResults fair = runFairTables(setup, progress);
+        FairTableResults fair = runFairTables(m_settings, setup, progress);
         chance.percentile = percentileAmong(run.report.figures.net(), fair.nets);
         run.plot.band = std::move(fair.band);
         run.plot.fairTables = chance.fairTables;
+        run.plot.percentile = chance.percentile;
     }
 
     void writeReport(const LabReport& report) {
-        if (m_options.json) {
+        if (m_settings.json) {
             m_out << reportJson(report).dump(2) << '\n';
         } else {
             writeTextReport(report, m_out);
         }
     }
 
-    bool drawPlot(const BalancePlot& plot) {
-        if (!m_options.plotPath) {
-            return true;
-        }
-        if (const auto failure = saveBalancePlot(plot, *m_options.plotPath)) {
-            m_err << "quintaro-replay: " << *failure << '\n';
-            return false;
-        }
-        return true;
-    }
-
-    LabOptions m_options;
+    LabSettings m_settings;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_showProgress;
-    std::ofstream m_csvFile;
+    std::unique_ptr<OutputFile> m_csvFile;
     std::unique_ptr<CoupCsvWriter> m_csv;
+    std::unique_ptr<OutputFile> m_plotFile;
 };
 
 }  // namespace
 
 int runLab(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    auto parsed = parseLabOptions(args);
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        err << "quintaro-replay: " << *message << "\nTry 'quintaro-replay --help'.\n";
-        return kExitUsage;
+    auto read = readLabCommandLine(args, out, err);
+    if (const auto* status = std::get_if<int>(&read)) {
+        return *status;
     }
-    return LabCommand(std::get<LabOptions>(std::move(parsed)), out, err).run();
+    return LabCommand(std::get<LabSettings>(std::move(read)), out, err).run();
 }
 
 }  // namespace quintaro::lab

@@ -12,13 +12,14 @@ constexpr std::int64_t kProgressStep = 1 << 14;
 
 }  // namespace
 
-PermanenceBacktest backtestPermanence(std::istream& in, const PermanenceSetup& setup,
+PermanenceBacktest backtestPermanence(std::istream& in, const LabSettings& settings,
                                       const SessionOutputs& outputs, ProgressIndicator& progress) {
     PermanenceBacktest result;
     PermanenceReader reader(in);
     SuspiciousRecordCheck check;
-    LabSession session(setup.systems, setup.anfangssaldo);
-    SessionTally tally(setup.anfangssaldo);
+    DataCheck dataCheck;
+    LabSession session(settings.systems, settings.initialBalance);
+    SessionTally tally(settings.initialBalance);
     std::int64_t values = 0;
     while (const auto entry = reader.next()) {
         if (++values % kProgressStep == 0) {
@@ -29,7 +30,8 @@ PermanenceBacktest backtestPermanence(std::istream& in, const PermanenceSetup& s
             continue;
         }
         check.add(*entry->number, entry->at, result.warnings);
-        if (result.refused(setup)) {
+        dataCheck.add(*entry->number);
+        if (result.refused(settings)) {
             continue;
         }
         const CoupRecord record = session.play(*entry->number);
@@ -37,6 +39,7 @@ PermanenceBacktest backtestPermanence(std::istream& in, const PermanenceSetup& s
         outputs.record(record, session);
     }
     check.finish(result.warnings);
+    result.dataCheck = dataCheck.result(check);
     result.figures = tally.figures();
     return result;
 }

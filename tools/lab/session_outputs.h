@@ -22,7 +22,7 @@ struct SessionOutputs {
             csv->write(sessionNumber, coup, session.session().state().Tableau);
         }
         if (trace != nullptr) {
-            trace->add(coup.coup, coup.balance);
+            trace->add(coup.coup, coup.balance, coup.stake);
         }
     }
 };

@@ -3,7 +3,7 @@
 namespace quintaro::lab {
 
 SessionTally::SessionTally(std::int64_t initialBalance)
-    : m_balance(initialBalance), m_peak(initialBalance) {
+    : m_balance(initialBalance), m_peak(initialBalance), m_startedAbove0(initialBalance > 0) {
     m_figures.sessions = 1;
     m_figures.lowestBalance = initialBalance;
 }

@@ -16,16 +16,8 @@ public:
 
     void add(const CoupRecord& coup) {
         const std::int64_t stake = coup.stake;
-        const std::int64_t net = std::int64_t{coup.win} - stake;
-        ++m_figures.spins;
-        m_figures.unitsStaked += stake;
-        m_figures.unitsWon += coup.win;
+        m_figures.booked.book(stake, coup.win);
         m_figures.sumStakeSquared += stake * stake;
-        m_figures.sumNetSquared += net * net;
-        m_figures.sumStakeTimesNet += stake * net;
-        if (coup.win > 0) {
-            ++m_figures.hits;
-        }
         if (stake > 0) {
             ++m_figures.spinsWithBet;
             m_losingRun = coup.win > 0 ? 0 : m_losingRun + 1;
@@ -35,6 +27,10 @@ public:
         m_peak = std::max(m_peak, m_balance);
         m_figures.largestDrawdown = std::max(m_figures.largestDrawdown, m_peak - m_balance);
         m_figures.lowestBalance = std::min(m_figures.lowestBalance, m_balance);
+        if (m_balance <= 0 && m_figures.earliestRuin == 0 && m_startedAbove0) {
+            m_figures.earliestRuin = coup.coup;
+            m_figures.sessionsRuined = 1;
+        }
     }
 
     // The figures of the session so far, its final balance the current one.
@@ -45,6 +41,7 @@ private:
     std::int64_t m_balance;
     std::int64_t m_peak;
     std::int64_t m_losingRun = 0;
+    bool m_startedAbove0;
 };
 
 }  // namespace quintaro::lab

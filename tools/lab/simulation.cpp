@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::int64_t kProgressStep = 1 << 16;
 
-BacktestFigures simulateSession(const SimulationSetup& setup, std::int64_t index,
+BacktestFigures simulateSession(const LabSettings& settings, std::int64_t index,
                                 std::int64_t length, const SessionOutputs& outputs,
                                 ProgressIndicator& progress) {
-    LabSession session(setup.systems, setup.anfangssaldo);
-    SessionTally tally(setup.anfangssaldo);
-    SpinGenerator spins(setup.seed, SpinPurpose::SimulatedSession,
+    LabSession session(settings.systems, settings.initialBalance);
+    SessionTally tally(settings.initialBalance);
+    SpinGenerator spins(settings.seed, SpinPurpose::SimulatedSession,
                         static_cast<std::uint64_t>(index));
     for (std::int64_t coup = 1; coup <= length; ++coup) {
         const CoupRecord record = session.play(spins.next());
@@ -42,21 +42,22 @@ std::vector<std::int64_t> sessionLengths(std::int64_t spins, std::int64_t sessio
     return lengths;
 }
 
-SimulationResult simulate(const SimulationSetup& setup, ProgressIndicator& progress) {
+SimulationResult simulate(const LabSettings& settings, std::int64_t tracedSessions,
+                          CoupCsvWriter* csv, ProgressIndicator& progress) {
     SimulationResult result;
-    result.sessionLengths = sessionLengths(setup.spins, setup.sessions);
-    const std::int64_t traced = std::min(setup.tracedSessions, setup.sessions);
-    result.traces.assign(static_cast<std::size_t>(traced), BalanceTrace(setup.anfangssaldo));
+    const std::int64_t sessions = simulatedSessions(settings);
+    result.sessionLengths = sessionLengths(settings.simulateSpins, sessions);
+    const std::int64_t traced = std::min(tracedSessions, sessions);
+    result.traces.assign(static_cast<std::size_t>(traced), BalanceTrace(settings.initialBalance));
 
-    const int threads = setup.csv != nullptr ? 1 : setup.threads;
+    const int threads = csv != nullptr ? 1 : settings.threads;
     // One accumulator per worker; merging integers is exact in any order.
     std::vector<BacktestFigures> perWorker(static_cast<std::size_t>(std::max(threads, 1)));
-    parallelFor(setup.sessions, threads, [&](int worker, std::int64_t index) {
+    parallelFor(sessions, threads, [&](int worker, std::int64_t index) {
         const auto k = static_cast<std::size_t>(index);
-        const SessionOutputs outputs{setup.csv, index < traced ? &result.traces[k] : nullptr,
-                                     index + 1};
+        const SessionOutputs outputs{csv, index < traced ? &result.traces[k] : nullptr, index + 1};
         perWorker[static_cast<std::size_t>(worker)].merge(
-            simulateSession(setup, index, result.sessionLengths[k], outputs, progress));
+            simulateSession(settings, index, result.sessionLengths[k], outputs, progress));
     });
     for (const BacktestFigures& figures : perWorker) {
         result.figures.merge(figures);

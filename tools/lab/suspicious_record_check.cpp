@@ -1,25 +1,33 @@
 #include "tools/lab/suspicious_record_check.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace quintaro::lab {
 namespace {
 
-constexpr double kNumbers = 37.0;
 constexpr int kShortestRun = SuspiciousRecordCheck::shortestSuspiciousRun();
+// 37^11: the weight of the oldest of the twelve values in a key.
+constexpr std::uint64_t kOldestWeight = [] {
+    std::uint64_t weight = 1;
+    for (int i = 0; i < SuspiciousRecordCheck::kShortestBlock - 1; ++i) {
+        weight *= 37;
+    }
+    return weight;
+}();
 
 }  // namespace
 
 SuspiciousRecordCheck::SuspiciousRecordCheck() {
-    m_lastIndexOf.fill(-1);
-    m_previousSame.fill(-1);
-    m_matchEnd.fill(-2);
+    m_newestInBucket.fill(-1);
 }
 
 void SuspiciousRecordCheck::add(int number, const SourcePosition& at, MessageList& warnings) {
     ++m_index;
+    m_values[place(m_index)] = static_cast<std::int8_t>(number);
+    m_key = (m_key % kOldestWeight) * 37 + static_cast<std::uint64_t>(number);
     checkRun(number, at, warnings);
-    checkRepeat(number, at, warnings);
+    checkRepeat(at, warnings);
+    rememberKey();
 }
 
 void SuspiciousRecordCheck::finish(MessageList& warnings) {
@@ -39,47 +47,76 @@ void SuspiciousRecordCheck::checkRun(int number, const SourcePosition& at, Messa
     m_runStart = at;
 }
 
-void SuspiciousRecordCheck::reportRun(MessageList& warnings) const {
+void SuspiciousRecordCheck::reportRun(MessageList& warnings) {
+    if (m_runLength > m_longestRun.length) {
+        m_longestRun = {m_runLength, m_runNumber, m_runStart};
+    }
     if (m_runLength < kShortestRun) {
         return;
     }
-    const auto powerOfTen = static_cast<std::int64_t>(
-        std::floor(static_cast<double>(m_runLength - 1) * std::log10(kNumbers)));
     warnings.add(describe(m_runStart) + ": " + std::to_string(m_runNumber) + " falls " +
-                 std::to_string(m_runLength) +
-                 " times in a row; the chance of that on a fair wheel is below 1 in 10^" +
-                 std::to_string(powerOfTen));
+                 std::to_string(m_runLength) + " times in a row");
 }
 
-void SuspiciousRecordCheck::checkRepeat(int number, const SourcePosition& at,
-                                        MessageList& warnings) {
-    const std::int64_t i = m_index;
-    const auto slot = [](std::int64_t index) {
-        return static_cast<std::size_t>(index % kLongestBlock);
-    };
-    // Inside a run already warned about every lag matches; looking at them
-    // would cost kLongestBlock steps per value and tell nothing new.
-    if (m_runLength < kShortestRun) {
-        // Only lags at which the same number stood can extend a match.
-        for (std::int64_t p = m_lastIndexOf[static_cast<std::size_t>(number)];
-             p >= 0 && i - p <= kLongestBlock; p = m_previousSame[slot(p)]) {
-            const auto lag = static_cast<std::size_t>(i - p);
-            if (lag < kShortestBlock) {
-                continue;
-            }
-            m_matchRun[lag] = m_matchEnd[lag] == i - 1 ? m_matchRun[lag] + 1 : 1;
-            m_matchEnd[lag] = i;
-            if (m_matchRun[lag] == static_cast<std::int64_t>(lag)) {
-                reportRepeat(static_cast<std::int64_t>(lag), at, warnings);
-            }
+void SuspiciousRecordCheck::checkRepeat(const SourcePosition& at, MessageList& warnings) {
+    if (m_runLength >= kShortestRun) {
+        m_lastInRun = m_index;
+        m_matches.clear();
+        return;
+    }
+    extendMatches(at, warnings);
+    // The twelve values of the key all lie after the last run warned about.
+    if (m_index - (kShortestBlock - 1) > m_lastInRun) {
+        findNewMatches(at, warnings);
+    }
+}
+
+void SuspiciousRecordCheck::extendMatches(const SourcePosition& at, MessageList& warnings) {
+    const int value = m_values[place(m_index)];
+    std::erase_if(m_matches, [&](Match& match) {
+        if (m_values[place(m_index - match.lag)] != value) {
+            return true;
+        }
+        if (++match.run == match.lag) {
+            reportRepeat(match.lag, at, warnings);
+        }
+        return false;
+    });
+}
+
+void SuspiciousRecordCheck::findNewMatches(const SourcePosition& at, MessageList& warnings) {
+    const std::size_t bucket = (m_key * 0x9E3779B97F4A7C15ULL) >> 52U;
+    for (std::int64_t p = m_newestInBucket[bucket]; p >= 0 && m_index - p <= kLongestBlock;
+         p = m_previousInBucket[place(p)]) {
+        const std::int64_t lag = m_index - p;
+        const bool tracked =
+            std::ranges::any_of(m_matches, [lag](const Match& m) { return m.lag == lag; });
+        if (lag < kShortestBlock || m_keys[place(p)] != m_key || tracked) {
+            continue;
+        }
+        // Twelve values in a row equal those `lag` before them.
+        m_matches.push_back({lag, kShortestBlock});
+        if (lag == kShortestBlock) {
+            reportRepeat(lag, at, warnings);
         }
     }
-    m_previousSame[slot(i)] = m_lastIndexOf[static_cast<std::size_t>(number)];
-    m_lastIndexOf[static_cast<std::size_t>(number)] = i;
+}
+
+void SuspiciousRecordCheck::rememberKey() {
+    if (m_index < kShortestBlock - 1) {
+        return;
+    }
+    const std::size_t bucket = (m_key * 0x9E3779B97F4A7C15ULL) >> 52U;
+    m_keys[place(m_index)] = m_key;
+    m_previousInBucket[place(m_index)] = m_newestInBucket[bucket];
+    m_newestInBucket[bucket] = m_index;
 }
 
 void SuspiciousRecordCheck::reportRepeat(std::int64_t blockLength, const SourcePosition& at,
                                          MessageList& warnings) {
+    if (blockLength > m_longestRepeat.length) {
+        m_longestRepeat = {blockLength, 0, at};
+    }
     // One warning per stretch: a block repeated at several lags at once (a
     // pattern, a long copy) is the same finding.
     const std::int64_t firstOfStretch = m_index - 2 * blockLength + 1;

@@ -1,44 +1,55 @@
 #include "tools/lab/system_choice.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quintaro::lab {
 namespace {
 
-struct SystemName {
-    std::string_view option;
-    std::string_view caption;
-    bool SystemChoice::*ticked;
-};
-
-constexpr std::array<SystemName, 3> kSystems = {{
-    {"favourite", "Quintaro", &SystemChoice::favourite},
-    {"twins", "Zwillinge verfolgen", &SystemChoice::twins},
-    {"third", "2/3 Gesetz", &SystemChoice::third},
-}};
-
-bool tickByName(std::string_view name, SystemChoice& systems) {
-    const auto* system = std::ranges::find(kSystems, name, &SystemName::option);
-    if (system == kSystems.end()) {
-        return false;
-    }
-    systems.*system->ticked = true;
-    return true;
+std::size_t indexOf(BettingSystem system) {
+    return static_cast<std::size_t>(
+        std::ranges::find(kBettingSystems, system, &BettingSystemName::system) -
+        kBettingSystems.begin());
 }
 
 }  // namespace
 
+SystemChoice::SystemChoice() {
+    tick(BettingSystem::Favourite);
+}
+
+SystemChoice SystemChoice::all() {
+    SystemChoice systems;
+    systems.m_ticked.fill(true);
+    return systems;
+}
+
+SystemChoice SystemChoice::none() {
+    SystemChoice systems;
+    systems.m_ticked.fill(false);
+    return systems;
+}
+
+bool SystemChoice::ticks(BettingSystem system) const {
+    return m_ticked.at(indexOf(system));
+}
+
+void SystemChoice::tick(BettingSystem system, bool ticked) {
+    m_ticked.at(indexOf(system)) = ticked;
+}
+
 std::optional<SystemChoice> parseSystemChoice(std::string_view list) {
     if (list == "all") {
-        return SystemChoice{true, true, true};
+        return SystemChoice::all();
     }
-    SystemChoice systems{false, false, false};
+    SystemChoice systems = SystemChoice::none();
     while (true) {
         const std::size_t comma = list.find(',');
-        if (!tickByName(list.substr(0, comma), systems)) {
+        const auto* named =
+            std::ranges::find(kBettingSystems, list.substr(0, comma), &BettingSystemName::word);
+        if (named == kBettingSystems.end()) {
             return std::nullopt;
         }
+        systems.tick(named->system);
         if (comma == std::string_view::npos) {
             return systems;
         }
@@ -46,10 +57,20 @@ std::optional<SystemChoice> parseSystemChoice(std::string_view list) {
     }
 }
 
+std::vector<std::string_view> wordsOf(const SystemChoice& systems) {
+    std::vector<std::string_view> words;
+    for (const BettingSystemName& system : kBettingSystems) {
+        if (systems.ticks(system.system)) {
+            words.push_back(system.word);
+        }
+    }
+    return words;
+}
+
 std::string describe(const SystemChoice& systems) {
     std::string text;
-    for (const SystemName& system : kSystems) {
-        if (systems.*system.ticked) {
+    for (const BettingSystemName& system : kBettingSystems) {
+        if (systems.ticks(system.system)) {
             text += text.empty() ? "" : ", ";
             text += system.caption;
         }
@@ -58,9 +79,9 @@ std::string describe(const SystemChoice& systems) {
 }
 
 void applySystemChoice(const SystemChoice& systems, Session& session) {
-    session.setSystem(BettingSystem::Favourite, systems.favourite);
-    session.setSystem(BettingSystem::Twins, systems.twins);
-    session.setSystem(BettingSystem::LawOfTheThird, systems.third);
+    for (const BettingSystemName& system : kBettingSystems) {
+        session.setSystem(system.system, systems.ticks(system.system));
+    }
 }
 
 }  // namespace quintaro::lab

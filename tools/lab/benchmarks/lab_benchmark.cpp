@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/lab/data_check.h"
 #include "tools/lab/lab_session.h"
 #include "tools/lab/parallel_for.h"
 #include "tools/lab/permanence_reader.h"
@@ -20,7 +21,7 @@
 namespace quintaro::lab {
 namespace {
 
-constexpr SystemChoice kAllSystems{true, true, true};
+const SystemChoice kAllSystems = SystemChoice::all();
 
 std::vector<int> fairSpins(std::size_t count) {
     SpinGenerator spins(1, SpinPurpose::FairTable, 0);
@@ -60,17 +61,18 @@ BENCHMARK(simulatedCoupWithFigures);
 
 // simulate() over sessions of 100,000 spins on 1 and on all cores.
 void parallelSimulation(benchmark::State& state) {
-    SimulationSetup setup;
-    setup.spins = 2'000'000;
-    setup.sessions = 20;
-    setup.systems = kAllSystems;
-    setup.threads = static_cast<int>(state.range(0));
+    LabSettings settings;
+    settings.mode = LabMode::Simulate;
+    settings.simulateSpins = 2'000'000;
+    settings.sessions = 20;
+    settings.systems = kAllSystems;
+    settings.threads = static_cast<int>(state.range(0));
     std::ostringstream quiet;
     for (auto _ : state) {
-        ProgressIndicator progress(quiet, "simulating", setup.spins, false);
-        benchmark::DoNotOptimize(simulate(setup, progress));
+        ProgressIndicator progress(quiet, "simulating", settings.simulateSpins, false);
+        benchmark::DoNotOptimize(simulate(settings, 0, nullptr, progress));
     }
-    state.SetItemsProcessed(state.iterations() * setup.spins);
+    state.SetItemsProcessed(state.iterations() * settings.simulateSpins);
 }
 BENCHMARK(parallelSimulation)
     ->Arg(1)
@@ -78,26 +80,63 @@ BENCHMARK(parallelSimulation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Reading and checking a permanence of a million numbers, without playing it.
-void readingAndCheckingAPermanence(benchmark::State& state) {
+// A permanence of a million numbers as a file holds it, twenty to a line.
+std::string permanenceText() {
     std::string text;
+    int column = 0;
     for (const int n : fairSpins(1'000'000)) {
         text += std::to_string(n);
-        text += ',';
+        text += ++column % 20 == 0 ? '\n' : ',';
     }
+    return text;
+}
+
+// Reading and parsing a permanence of a million numbers, and nothing else:
+// the cost that the checks below are set against.
+void readingAPermanence(benchmark::State& state) {
+    const std::string text = permanenceText();
     for (auto _ : state) {
         std::istringstream in(text);
         PermanenceReader reader(in);
+        std::int64_t sum = 0;
+        while (const auto entry = reader.next()) {
+            sum += *entry->number;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(readingAPermanence)->Unit(benchmark::kMillisecond);
+
+// The checks for runs and repeated blocks over the same million numbers,
+// read beforehand.
+void checkingForRunsAndRepeatedBlocks(benchmark::State& state) {
+    const std::vector<int> spins = fairSpins(1'000'000);
+    for (auto _ : state) {
         SuspiciousRecordCheck check;
         MessageList warnings;
-        while (const auto entry = reader.next()) {
-            check.add(*entry->number, entry->at, warnings);
+        for (std::size_t i = 0; i < spins.size(); ++i) {
+            check.add(spins[i], SourcePosition{1, static_cast<std::int64_t>(i) + 1}, warnings);
         }
         benchmark::DoNotOptimize(warnings.count());
     }
     state.SetItemsProcessed(state.iterations() * 1'000'000);
 }
-BENCHMARK(readingAndCheckingAPermanence)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkingForRunsAndRepeatedBlocks)->Unit(benchmark::kMillisecond);
+
+// The data check over the same million numbers.
+void checkingTheData(benchmark::State& state) {
+    const std::vector<int> spins = fairSpins(1'000'000);
+    for (auto _ : state) {
+        DataCheck check;
+        for (const int n : spins) {
+            check.add(n);
+        }
+        benchmark::DoNotOptimize(check);
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(checkingTheData)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintaro::lab

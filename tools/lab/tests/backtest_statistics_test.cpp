@@ -63,11 +63,11 @@ TEST(SessionTally, countsLosingRunsOverCoupsWithABetOnly) {
                                        {6, 0, 5, 0, 1011},
                                        {7, 0, 5, 0, 1006}});
     EXPECT_EQ(f.longestLosingRun, 3);
-    EXPECT_EQ(f.spins, 7);
+    EXPECT_EQ(f.spins(), 7);
     EXPECT_EQ(f.spinsWithBet, 6);
-    EXPECT_EQ(f.unitsStaked, 30);
-    EXPECT_EQ(f.unitsWon, 36);
-    EXPECT_EQ(f.hits, 1);
+    EXPECT_EQ(f.booked.staked, 30);
+    EXPECT_EQ(f.booked.won, 36);
+    EXPECT_EQ(f.booked.hits, 1);
     EXPECT_EQ(f.net(), 6);
 }
 
@@ -85,10 +85,10 @@ TEST(SessionTally, startsAtTheInitialBalanceWithoutCoups) {
 // run back to five), and never hits.
 TEST(PlayedPermanence, distinctNumbersLoseEveryBetOfTheFavouriteGame) {
     const BacktestFigures f = played(upFrom(1, 11));
-    EXPECT_EQ(f.spins, 11);
+    EXPECT_EQ(f.spins(), 11);
     EXPECT_EQ(f.spinsWithBet, 6);
-    EXPECT_EQ(f.unitsStaked, 5 + 6 + 7 + 5 + 6 + 7);
-    EXPECT_EQ(f.hits, 0);
+    EXPECT_EQ(f.booked.staked, 5 + 6 + 7 + 5 + 6 + 7);
+    EXPECT_EQ(f.booked.hits, 0);
     EXPECT_EQ(f.longestLosingRun, 6);
     EXPECT_EQ(f.largestDrawdown, 36);
     EXPECT_EQ(f.lowestBalance, 964);
@@ -102,10 +102,10 @@ TEST(PlayedPermanence, aHitEndsTheLosingRunAndLiftsTheBalance) {
     numbers.push_back(3);
     const BacktestFigures f = played(numbers);
     EXPECT_EQ(f.spinsWithBet, 3);
-    EXPECT_EQ(f.unitsStaked, 18);
-    EXPECT_EQ(f.unitsWon, 36);
+    EXPECT_EQ(f.booked.staked, 18);
+    EXPECT_EQ(f.booked.won, 36);
     EXPECT_EQ(f.net(), 18);
-    EXPECT_EQ(f.hits, 1);
+    EXPECT_EQ(f.booked.hits, 1);
     EXPECT_EQ(f.longestLosingRun, 2);
     EXPECT_EQ(f.largestDrawdown, 11);
     EXPECT_EQ(f.lowestBalance, 989);
@@ -121,8 +121,8 @@ TEST(BacktestFigures, mergesSessionsIntoSumsAndExtremes) {
     numbers.push_back(3);
     all.merge(played(numbers));
     EXPECT_EQ(all.sessions, 2);
-    EXPECT_EQ(all.spins, 19);
-    EXPECT_EQ(all.unitsStaked, 36 + 18);
+    EXPECT_EQ(all.spins(), 19);
+    EXPECT_EQ(all.booked.staked, 36 + 18);
     EXPECT_EQ(all.longestLosingRun, 6);
     EXPECT_EQ(all.largestDrawdown, 36);
     EXPECT_EQ(all.lowestBalance, 964);
@@ -131,15 +131,31 @@ TEST(BacktestFigures, mergesSessionsIntoSumsAndExtremes) {
     EXPECT_DOUBLE_EQ(all.meanFinalBalance(), 991.0);
 }
 
-// Two coups of one unit each, one lost and one won: R = (35 - 1) / 2 = 17,
-// residuals -18 and 18, standard error sqrt(648) / 2.
-TEST(BacktestFigures, givesTheConfidenceIntervalOfTheReturnPerUnit) {
-    const BacktestFigures f = tallyOf({{1, 0, 1, 0, 999}, {2, 0, 1, 36, 1034}});
-    ASSERT_TRUE(f.returnInterval());
-    const double halfWidth = 1.959963984540054 * std::sqrt(648.0) / 2.0;
-    EXPECT_NEAR(f.returnInterval()->low, 17.0 - halfWidth, 1e-9);
-    EXPECT_NEAR(f.returnInterval()->high, 17.0 + halfWidth, 1e-9);
-    EXPECT_NEAR(f.expectedLoss(), 2.0 / 37.0, 1e-12);
+// The interval of the return never leaves what a return can be, -1 to 35,
+// whatever the hits, and is only given for enough units staked.
+TEST(BacktestFigures, givesAnIntervalOfTheReturnWithinWhatIsPossible) {
+    const auto coups = [](int count, int stake, int hits) {
+        std::vector<CoupRecord> records;
+        std::int64_t balance = 1000;
+        for (int i = 0; i < count; ++i) {
+            const int win = i < hits ? 36 : 0;
+            balance += win - stake;
+            records.push_back({i + 1, 0, stake, win, balance});
+        }
+        return records;
+    };
+    EXPECT_FALSE(tallyOf(coups(12, 5, 0)).returnInterval());
+    EXPECT_EQ(tallyOf(coups(12, 5, 0)).booked.staked, 60);
+    for (const int hits : {0, 1, 10, 37, 74}) {
+        const BacktestFigures f = tallyOf(coups(74, 5, hits));
+        ASSERT_TRUE(f.returnInterval()) << hits;
+        const ConfidenceInterval interval = *f.returnInterval();
+        EXPECT_GE(interval.low, -1.0) << hits;
+        EXPECT_LE(interval.high, 35.0) << hits;
+        EXPECT_TRUE(interval.contains(*f.returnPerUnit())) << hits;
+    }
+    EXPECT_DOUBLE_EQ(tallyOf(coups(74, 5, 0)).returnInterval()->low, -1.0);
+    EXPECT_NEAR(tallyOf(coups(2, 1, 1)).expectedLoss(), 2.0 / 37.0, 1e-12);
 }
 
 struct PercentileCase {

@@ -9,8 +9,8 @@ namespace {
 
 TEST(BalanceTrace, keepsEveryCoupWhileThereIsRoom) {
     BalanceTrace trace(1000);
-    trace.add(1, 995);
-    trace.add(2, 1031);
+    trace.add(1, 995, 5);
+    trace.add(2, 1031, 1);
     ASSERT_EQ(trace.spans().size(), 2U);
     EXPECT_EQ(trace.spans()[1].last, 1031);
     EXPECT_EQ(trace.coups(), 2);
@@ -22,7 +22,7 @@ TEST(BalanceTrace, mergesNeighboursWithoutLosingExtremes) {
     for (std::int64_t coup = 1; coup <= coups; ++coup) {
         // One deep dip and one high peak somewhere in the middle.
         const std::int64_t balance = coup == 5000 ? -777 : coup == 7000 ? 888 : coup % 10;
-        trace.add(coup, balance);
+        trace.add(coup, balance, 1);
     }
     const auto& spans = trace.spans();
     EXPECT_LE(spans.size(), BalanceTrace::kMostSpans);

@@ -32,8 +32,18 @@ class EngineAndTrace : public ::testing::TestWithParam<IdentityCase> {};
 // The action lines that tick the systems as `systems` says, from the
 // program-start ticks (favourite on, the others off).
 std::vector<std::string> tickingActions(const SystemChoice& systems) {
-    return {systems.favourite ? "favourite on" : "favourite off",
-            systems.twins ? "twins on" : "twins off", systems.third ? "third on" : "third off"};
+    std::vector<std::string> actions;
+    for (const BettingSystemName& system : kBettingSystems) {
+        actions.push_back(std::string(system.word) +
+                          (systems.ticks(system.system) ? " on" : " off"));
+    }
+    return actions;
+}
+
+SystemChoice twinsAndThird() {
+    SystemChoice systems = SystemChoice::all();
+    systems.tick(BettingSystem::Favourite, false);
+    return systems;
 }
 
 TEST_P(EngineAndTrace, agreeBitForBitOnEveryCoup) {
@@ -66,12 +76,13 @@ TEST_P(EngineAndTrace, agreeBitForBitOnEveryCoup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Systems, EngineAndTrace,
-    ::testing::Values(IdentityCase{"favourite", SystemChoice{}, 1},
-                      IdentityCase{"allThree", SystemChoice{true, true, true}, 2},
-                      IdentityCase{"twinsAndThird", SystemChoice{false, true, true}, 3}),
-    [](const ::testing::TestParamInfo<IdentityCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Systems, EngineAndTrace,
+                         ::testing::Values(IdentityCase{"favourite", SystemChoice{}, 1},
+                                           IdentityCase{"allThree", SystemChoice::all(), 2},
+                                           IdentityCase{"twinsAndThird", twinsAndThird(), 3}),
+                         [](const ::testing::TestParamInfo<IdentityCase>& row) {
+                             return row.param.name;
+                         });
 
 }  // namespace
 }  // namespace quintaro::lab

@@ -13,8 +13,6 @@
 #include <set>
 #include <sstream>
 
-#include "tools/lab/lab_options.h"
-
 namespace quintaro::lab {
 namespace {
 
@@ -81,7 +79,10 @@ TEST(LabCommand, printsTheReportTheReadmeShowsForTheSample) {
     LabRun run = runLabWith({"--report", kSample});
     ASSERT_EQ(run.exitCode, 0);
     const std::string asTyped = "tools/lab/samples/bitcasino-1.txt";
-    run.out.replace(run.out.find(kSample), kSample.size(), asTyped);
+    for (std::size_t at = run.out.find(kSample); at != std::string::npos;
+         at = run.out.find(kSample)) {
+        run.out.replace(at, kSample.size(), asTyped);
+    }
     EXPECT_EQ(run.out, shown);
 }
 
@@ -94,12 +95,12 @@ TEST_F(LabCommandFiles, alignsTheValuesOfTheTextReportInOneColumn) {
     int rows = 0;
     while (std::getline(lines, line)) {
         if (line.starts_with("  ")) {
-            const std::size_t end = line.find("   ", 32);
+            const std::size_t end = line.find("   ", 36);
             valueEnds.insert(end == std::string::npos ? line.size() : end);
             ++rows;
         }
     }
-    EXPECT_EQ(rows, 14);
+    EXPECT_EQ(rows, 21);
     EXPECT_EQ(valueEnds.size(), 1U) << run.out;
     EXPECT_NE(run.out.find("switched off with --fair-tables 0"), std::string::npos);
 }
@@ -131,9 +132,7 @@ TEST_F(LabCommandFiles, warnsAboutSuspiciousRecordsButUsesThem) {
     const LabRun run = runLabWith({"--report", odd, "--json", "--fair-tables", "0"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(run.out)["figures"]["spins"], 10);
-    EXPECT_EQ(run.err, odd +
-                           ": warning: line 2, column 1: 9 falls 8 times in a row; the chance "
-                           "of that on a fair wheel is below 1 in 10^10\n");
+    EXPECT_EQ(run.err, odd + ": warning: line 2, column 1: 9 falls 8 times in a row\n");
 }
 
 TEST_F(LabCommandFiles, playsEachFileAsASessionOfItsOwn) {
@@ -172,7 +171,7 @@ TEST_F(LabCommandFiles, drawsThePlotAsPngOrSvg) {
     const std::string svg = file("balance.svg");
     ASSERT_EQ(runLabWith({"--report", kSample, "--plot", png, "--fair-tables", "0"}).exitCode, 0);
     const QImage image(QString::fromStdString(png));
-    EXPECT_EQ(image.size(), QSize(960, 540));
+    EXPECT_EQ(image.size(), QSize(960, 560));
     ASSERT_EQ(runLabWith({"--simulate", "300", "--plot", svg}).exitCode, 0);
     std::ifstream in(svg);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -207,8 +206,7 @@ TEST_P(LabCommandLineErrors, exitWithTwoAndSayWhatIsWrong) {
     const LabRun run = runLabWith(GetParam().args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_EQ(run.err,
-              "quintaro-replay: " + GetParam().message + "\nTry 'quintaro-replay --help'.\n");
+    EXPECT_EQ(run.err, "quintaro-lab: " + GetParam().message + "\nTry 'quintaro-lab --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,13 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{{"--report"}, "--report needs at least one permanence file"},
         UsageCase{{"--json"}, "say --report FILE... or --simulate N"},
-        UsageCase{{"--simulate", "0"},
-                  "--simulate takes a whole number from 1 to 1125899906842624, not '0'"},
+        UsageCase{{"--simulate", "0"}, "--simulate: Value 0 not in range 1 to 1125899906842624"},
         UsageCase{{"--simulate", "1e6"},
-                  "--simulate takes a whole number from 1 to 1125899906842624, not '1e6'"},
+                  "--simulate: Value 1e6 not in range 1 to 1125899906842624"},
         UsageCase{{"--simulate", "10", "a.txt"}, "--simulate reads no file, but 'a.txt' was given"},
         UsageCase{{"--simulate", "10", "--report", "a.txt"},
-                  "--report: choose one of --report and --simulate"},
+                  "choose one of --report and --simulate"},
         UsageCase{{"--report", "a.txt", "--sessions", "2"},
                   "--sessions belongs to --simulate; each file is one session"},
         UsageCase{{"--simulate", "5", "--sessions", "6"},
@@ -234,36 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
             "--systems takes favourite, twins, third (comma-separated) or all, not 'twins,zero'"},
         UsageCase{{"--simulate", "5", "--plot", "balance.jpg"},
                   "--plot writes a .png or .svg file, not 'balance.jpg'"},
-        UsageCase{
-            {"--simulate", "5", "--balance", "2147483648"},
-            "--balance takes a whole number from -2147483648 to 2147483647, not '2147483648'"},
-        UsageCase{{"--simulate", "5", "--csv"}, "--csv needs a value"},
-        UsageCase{{"--simulate", "5", "--trace"}, "unknown option '--trace'"}));
-
-struct PredicateCase {
-    std::vector<std::string> args;
-    bool isLab;
-};
-
-// Names the row in test listings instead of dumping its bytes.
-void PrintTo(const PredicateCase& c, std::ostream* os) {
-    *os << (c.isLab ? "lab" : "not lab");
-}
-
-class LabCommandRecognition : public ::testing::TestWithParam<PredicateCase> {};
-
-TEST_P(LabCommandRecognition, claimsCommandLinesThatNameALabOption) {
-    EXPECT_EQ(isLabCommand(GetParam().args), GetParam().isLab);
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLines, LabCommandRecognition,
-                         ::testing::Values(PredicateCase{{}, false},
-                                           PredicateCase{{"--trace", "actions.txt"}, false},
-                                           PredicateCase{{"spins.txt"}, false},
-                                           PredicateCase{{"--help"}, false},
-                                           PredicateCase{{"--report", "spins.txt"}, true},
-                                           PredicateCase{{"spins.txt", "--plot", "a.png"}, true},
-                                           PredicateCase{{"--simulate", "100"}, true}));
+        UsageCase{{"--simulate", "5", "--balance", "2147483648"},
+                  "Could not convert: --balance = 2147483648"},
+        UsageCase{{"--simulate", "5", "--csv"}, "--csv: 1 required FILE missing"},
+        UsageCase{{"--simulate", "5", "--trace"},
+                  "The following argument was not expected: --trace"}));
 
 }  // namespace
 }  // namespace quintaro::lab

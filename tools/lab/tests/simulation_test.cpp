@@ -12,20 +12,20 @@
 namespace quintaro::lab {
 namespace {
 
-constexpr SystemChoice kAllSystems{true, true, true};
+const SystemChoice kAllSystems = SystemChoice::all();
 
 SimulationResult simulated(std::int64_t spins, std::int64_t sessions, int threads,
                            const SystemChoice& systems = kAllSystems) {
     std::ostringstream quiet;
     ProgressIndicator progress(quiet, "simulating", spins, false);
-    SimulationSetup setup;
-    setup.spins = spins;
-    setup.sessions = sessions;
-    setup.systems = systems;
-    setup.seed = 11;
-    setup.threads = threads;
-    setup.tracedSessions = 2;
-    return simulate(setup, progress);
+    LabSettings settings;
+    settings.mode = LabMode::Simulate;
+    settings.simulateSpins = spins;
+    settings.sessions = sessions;
+    settings.systems = systems;
+    settings.seed = 11;
+    settings.threads = threads;
+    return simulate(settings, 2, nullptr, progress);
 }
 
 TEST(SessionLengths, shareTheSpinsAsEvenlyAsTheyGo) {
@@ -44,16 +44,21 @@ TEST(Simulation, givesTheSameResultOnAnyNumberOfThreads) {
         }
     }
     EXPECT_EQ(one.figures.sessions, 12);
-    EXPECT_EQ(one.figures.spins, 60'000);
+    EXPECT_EQ(one.figures.spins(), 60'000);
 }
 
 TEST(FairTables, giveTheSameNetsAndBandOnAnyNumberOfThreads) {
     std::ostringstream quiet;
     ProgressIndicator progress(quiet, "fair tables", 0, false);
-    FairTableSetup setup{{300, 500}, kAllSystems, 1000, 3, 40, 1, true};
-    const FairTableResults one = runFairTables(setup, progress);
-    setup.threads = 3;
-    const FairTableResults three = runFairTables(setup, progress);
+    LabSettings settings;
+    settings.systems = kAllSystems;
+    settings.seed = 3;
+    settings.threads = 1;
+    const std::vector<std::int64_t> lengths = {300, 500};
+    const FairTableSetup setup{lengths, 40, true};
+    const FairTableResults one = runFairTables(settings, setup, progress);
+    settings.threads = 3;
+    const FairTableResults three = runFairTables(settings, setup, progress);
     EXPECT_EQ(three.nets, one.nets);
     ASSERT_TRUE(one.band && three.band);
     EXPECT_EQ(three.band->low, one.band->low);

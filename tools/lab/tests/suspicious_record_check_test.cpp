@@ -39,14 +39,12 @@ TEST(SuspiciousRecordCheck, warnsFromSevenIdenticalNumbersAChanceBelowOneInABill
     EXPECT_EQ(SuspiciousRecordCheck::shortestSuspiciousRun(), 7);
     EXPECT_TRUE(warningsFor(joined({3, 17, 17, 17, 17, 17, 17}, {4})).empty());
     EXPECT_EQ(warningsFor(joined({3, 17, 17, 17, 17, 17, 17, 17}, {4})),
-              std::vector<std::string>{"line 1, column 2: 17 falls 7 times in a row; the chance of "
-                                       "that on a fair wheel is below 1 in 10^9"});
+              std::vector<std::string>{"line 1, column 2: 17 falls 7 times in a row"});
 }
 
 TEST(SuspiciousRecordCheck, warnsAboutARunThatEndsTheRecord) {
     EXPECT_EQ(warningsFor(std::vector<int>(9, 0)),
-              std::vector<std::string>{"line 1, column 1: 0 falls 9 times in a row; the chance of "
-                                       "that on a fair wheel is below 1 in 10^12"});
+              std::vector<std::string>{"line 1, column 1: 0 falls 9 times in a row"});
 }
 
 TEST(SuspiciousRecordCheck, warnsWhenABlockOfTwelveRepeatsTheBlockBeforeIt) {
