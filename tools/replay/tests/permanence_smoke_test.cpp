@@ -35,12 +35,7 @@ std::int64_t visibleCount(const DisplaySnapshot& display) {
 }
 
 TEST(PermanenceSmoke, booksMatchTheBoardShownBeforeEverySpin) {
-    const std::filesystem::path path =
-        std::filesystem::path(QUINTARO_PERMANENCE_DIR) / "bitcasino-1.txt";
-    if (!std::filesystem::exists(path)) {
-        GTEST_SKIP() << "no permanence at " << path;
-    }
-    const std::vector<std::string> spins = spinsOf(path);
+    const std::vector<std::string> spins = spinsOf(QUINTARO_REAL_PERMANENCE);
     ASSERT_GT(spins.size(), 1000U);
 
     ReplayDriver driver;
