@@ -118,6 +118,9 @@ check_installed_files() {
         fi
     done
     [ -f "/usr/share/applications/$app_id.desktop" ] || fail "desktop entry missing"
+    grep -q "GNU GENERAL PUBLIC LICENSE" /usr/share/doc/quintaro/LICENSE || fail "licence missing"
+    grep -q "^License: GPL-3.0-or-later" /usr/share/doc/quintaro/copyright ||
+        fail "copyright file missing"
     [ -f "/usr/share/metainfo/$app_id.metainfo.xml" ] || fail "metainfo missing"
     [ -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "scalable icon missing"
     local size icon
