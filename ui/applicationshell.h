@@ -4,25 +4,39 @@
 // then shows and activates it, so that the first activation runs session
 // start. Closing the main window ends the program; nothing is saved.
 
-#include <QtGlobal>
+#include <QIcon>
+#include <QObject>
 
 #include "ui/mainwindow.h"
 
 namespace quintaro::ui {
 
-class ApplicationShell final {
+class ApplicationShell final : public QObject {
+    Q_OBJECT
     Q_DISABLE_COPY_MOVE(ApplicationShell)
 
 public:
     ApplicationShell();
-    ~ApplicationShell() = default;
+    ~ApplicationShell() override = default;
 
     // Shows the main window at its place and gives it the focus.
     void start();
 
     [[nodiscard]] MainWindow& mainWindow() { return m_mainWindow; }
 
+protected:
+    // Gives the program its icon once the main window is first on the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    [[nodiscard]] static QIcon windowIcon();
+    // On a desktop whose face is dark the window's black numbers would be
+    // hard to read, so the program takes a light face of its own; a light
+    // desktop keeps its own.
+    static bool takeALightFaceOnADarkDesktop();
+
+    // Before the main window, which takes its face colour from the palette.
+    bool m_lightFace = takeALightFaceOnADarkDesktop();
     MainWindow m_mainWindow;
 };
 

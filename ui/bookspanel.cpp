@@ -5,6 +5,7 @@
 
 #include "ui/fonts.h"
 #include "ui/placedlabel.h"
+#include "ui/valuefield.h"
 
 namespace quintaro::ui {
 
@@ -29,29 +30,27 @@ BooksPanel::BooksPanel(QWidget* parent)
 }
 
 void BooksPanel::showAnfangssaldo(const QString& text) {
-    m_anfangssaldo->setText(text);
+    m_anfangssaldo->showValue(text);
 }
 
 void BooksPanel::showEinsatz(const QString& text) {
-    m_einsatz->setText(text);
+    m_einsatz->showValue(text);
 }
 
 void BooksPanel::showGewinn(const QString& text) {
-    m_gewinn->setText(text);
+    m_gewinn->showValue(text);
 }
 
 void BooksPanel::showSaldo(const QString& text) {
-    m_saldo->setText(text);
+    m_saldo->showValue(text);
 }
 
-QLabel* BooksPanel::addLine(int top, const QString& caption, const QRect& valueRect, int unitLeft,
-                            const QString& objectName) {
-    // The caption is as wide as its text; the value field lies on top of it.
-    QLabel* captionLabel = placeLabel(this, QRect(8, top, 0, 13), caption, defaultFont());
-    captionLabel->resize(captionLabel->sizeHint().width(), 13);
-    QLabel* value = placeLabel(this, valueRect, QStringLiteral("0"), defaultFont(),
-                               Qt::AlignRight | Qt::AlignVCenter);
-    value->setObjectName(objectName);
+ValueField* BooksPanel::addLine(int top, const QString& caption, const QRect& valueRect,
+                                int unitLeft, const QString& objectName) {
+    // The caption reaches to where the value ends; the value field lies on
+    // top of it.
+    placeLabel(this, QRect(8, top, valueRect.right() - 8 + 1, 13), caption, defaultFont());
+    auto* value = new ValueField(this, valueRect, objectName);
     placeLabel(this, QRect(unitLeft, top, 38, 13), QStringLiteral("Stücke"), defaultFont());
     return value;
 }

@@ -3,15 +3,17 @@
 // The books of the session at the foot of the window: initial balance, the
 // stake and the win of the last coup and the balance, each in "Stücke", and
 // the two buttons that put the window above other windows or release it.
-// A click on its background does nothing.
+// A click on its background does nothing. A value too wide for its field grows
+// to the left (valuefield.h).
 
 #include <QFrame>
 #include <QString>
 
-class QLabel;
 class QPushButton;
 
 namespace quintaro::ui {
+
+class ValueField;
 
 class BooksPanel final : public QFrame {
     Q_OBJECT
@@ -31,14 +33,14 @@ public:
     [[nodiscard]] QPushButton* hintergrundButton() const { return m_hintergrund; }
 
 private:
-    QLabel* addLine(int top, const QString& caption, const QRect& valueRect, int unitLeft,
-                    const QString& objectName);
+    ValueField* addLine(int top, const QString& caption, const QRect& valueRect, int unitLeft,
+                        const QString& objectName);
     QPushButton* addButton(const QRect& rect, const QString& caption, const QString& objectName);
 
-    QLabel* m_anfangssaldo;
-    QLabel* m_einsatz;
-    QLabel* m_gewinn;
-    QLabel* m_saldo;
+    ValueField* m_anfangssaldo;
+    ValueField* m_einsatz;
+    ValueField* m_gewinn;
+    ValueField* m_saldo;
     QPushButton* m_vordergrund;
     QPushButton* m_hintergrund;
 };

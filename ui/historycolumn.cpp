@@ -1,5 +1,6 @@
 #include "ui/historycolumn.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <cstddef>
@@ -12,8 +13,8 @@ namespace quintaro::ui {
 HistoryColumn::HistoryColumn(QWidget* parent) : Panel(parent) {
     for (std::size_t k = 0; k < m_labels.size(); ++k) {
         const int top = 8 + 16 * static_cast<int>(k);
-        m_labels[k] = placeLabel(this, QRect(8, top, 33, 13), QStringLiteral("--"), boldFont(),
-                                 Qt::AlignCenter);
+        m_labels[k] = placeLabel(this, QRect(kLabelLeft, top, kLabelWidth, 13),
+                                 QStringLiteral("--"), boldFont(), Qt::AlignCenter);
         m_labels[k]->setObjectName(QStringLiteral("history%1").arg(k + 1));
     }
 }
@@ -21,14 +22,33 @@ HistoryColumn::HistoryColumn(QWidget* parent) : Panel(parent) {
 void HistoryColumn::showPermanenz(const History& permanenz) {
     for (std::size_t k = 0; k < m_labels.size(); ++k) {
         const HistoryLabel line = historyLabel(permanenz[k + 1]);
-        m_labels[k]->setText(QString::fromStdString(line.text));
+        showWhole(m_labels[k], QString::fromStdString(line.text));
         setTextColour(m_labels[k], colourOf(line.colour));
     }
 }
 
+// A number wider than its label, as a typed negative one can be, takes the
+// column's whole width and a font just small enough to show all of it.
+void HistoryColumn::showWhole(QLabel* label, const QString& text) {
+    const QRect design = label->geometry();
+    label->setText(text);
+    label->setFont(boldFont());
+    label->setGeometry(kLabelLeft, design.top(), kLabelWidth, design.height());
+    if (QFontMetrics(boldFont()).horizontalAdvance(text) <= kLabelWidth) {
+        return;
+    }
+    const int wide = width() - 2 * kWideLabelLeft;
+    label->setGeometry(kWideLabelLeft, design.top(), wide, design.height());
+    QFont smaller = boldFont();
+    while (smaller.pixelSize() > 1 && QFontMetrics(smaller).horizontalAdvance(text) > wide) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+    }
+    label->setFont(smaller);
+}
+
 void HistoryColumn::showDesignTexts() {
     for (QLabel* label : m_labels) {
-        label->setText(QStringLiteral("--"));
+        showWhole(label, QStringLiteral("--"));
         label->setPalette(QPalette());
     }
 }

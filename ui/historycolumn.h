@@ -33,6 +33,13 @@ public:
     [[nodiscard]] static QColor colourOf(HistoryColour colour);
 
 private:
+    static constexpr int kLabelLeft = 8;
+    static constexpr int kLabelWidth = 33;
+    // A label too narrow for its number spans the panel but for its bevel.
+    static constexpr int kWideLabelLeft = 2;
+
+    void showWhole(QLabel* label, const QString& text);
+
     std::array<QLabel*, kHistoryLines> m_labels{};
 };
 

@@ -118,7 +118,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_background->setPalette(palette);
     m_background->setAutoFillBackground(true);
     setCentralWidget(m_background);
+}
 
+void MainWindow::createContents() {
+    if (m_eingabefeld != nullptr) {
+        return;
+    }
     createControls();
     createMenu();
     arrangeTabOrder();
@@ -133,6 +138,15 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_anfangssaldoDialog, &AnfangssaldoDialog::okPressed, this,
             &MainWindow::anfangssaldoOkPressed);
 
+    // Children made after the window was shown wait for a show of their own.
+    if (isVisible()) {
+        menuBar()->show();
+        for (QWidget* child : m_background->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
+        }
+    }
     m_eingabefeld->setFocus();
 }
 
@@ -375,6 +389,7 @@ void MainWindow::FormActivate() {
     if (m_session.started()) {
         return;
     }
+    createContents();
     const std::string text = m_anfangssaldoDialog->text().toStdString();
     if (m_session.start(text) == Outcome::NotAnInteger) {
         reportConversionError(this, text);

@@ -57,11 +57,18 @@ class MainWindow final : public QMainWindow, public SessionView {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // The window as drawn, with its menu and its three dialogs, all hidden.
+    // The window's frame at its drawn place; createContents() fills it.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override = default;
 
     [[nodiscard]] const UndoableSession& session() const { return m_session; }
+
+    // The controls, the menu and the dialogs. Their text needs the fonts,
+    // whose database takes a good part of the start-up to build, so the window
+    // goes on the screen first and gets them right after
+    // (ApplicationShell::start()), or at the latest when it is first
+    // activated; both come before its first frame is painted.
+    void createContents();
 
     // SessionView: what the engine tells the window to show.
     void showTableau(const TableauFlags& tableau) override;

@@ -1,0 +1,75 @@
+// Times a program from its launch to the moment the X server maps its first
+// window, and measures its peak memory.
+//
+//   map_timer PROGRAM [ARGUMENT...]
+//
+// Prints "<milliseconds> <peak KiB>": the time from fork to the MapNotify of
+// the first window mapped on the root window after it, and the program's
+// largest resident set, read when it has been ended (SIGTERM) after the map.
+// Needs an X display (DISPLAY) without a window manager, such as Xvfb, so
+// that the program's own window is the one mapped on the root.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct EventDeleter {
+    void operator()(xcb_generic_event_t* event) const { std::free(event); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: map_timer PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::fprintf(stderr, "map_timer: no X display\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    const Clock::time_point launched = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    Clock::time_point mapped{};
+    while (true) {
+        const std::unique_ptr<xcb_generic_event_t, EventDeleter> event(
+            xcb_wait_for_event(connection));
+        if (!event) {
+            std::fprintf(stderr, "map_timer: the X connection broke\n");
+            return 1;
+        }
+        if ((event->response_type & 0x7FU) == XCB_MAP_NOTIFY) {
+            mapped = Clock::now();
+            break;
+        }
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    xcb_disconnect(connection);
+    const double ms = std::chrono::duration<double, std::milli>(mapped - launched).count();
+    std::printf("%.2f %ld\n", ms, usage.ru_maxrss);
+    return 0;
+}
