@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
-#include <QTimer>
 
 #include "ui/errorreport.h"
 
@@ -23,7 +22,9 @@ void ApplicationShell::start() {
     m_mainWindow.show();
     // Right after the map request: the first frame has every control, and the
     // map does not wait for the fonts they need.
-    QTimer::singleShot(0, &m_mainWindow, [this] { m_mainWindow.createContents(); });
+    m_contentsTimer.setSingleShot(true);
+    connect(&m_contentsTimer, &QTimer::timeout, &m_mainWindow, &MainWindow::createContents);
+    m_contentsTimer.start(0);
     // A window manager activates a newly shown window by itself; without one
     // the request does, so session start runs in either case.
     m_mainWindow.activateWindow();

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QTimer>
 
 #include "ui/mainwindow.h"
 
@@ -38,6 +39,8 @@ private:
     // Before the main window, which takes its face colour from the palette.
     bool m_lightFace = takeALightFaceOnADarkDesktop();
     MainWindow m_mainWindow;
+    // Fills the main window as soon as its map request is out.
+    QTimer m_contentsTimer;
 };
 
 }  // namespace quintaro::ui

@@ -47,7 +47,7 @@ constexpr QRect kResetRect(112, 6, 73, 25);
 // The check box of each betting system, in the order of kBettingSystems.
 struct SystemBoxPlace {
     QRect rect;
-    const char* objectName;
+    const char* objectName = nullptr;
 };
 constexpr std::array<SystemBoxPlace, kBettingSystems.size()> kSystemBoxPlaces = {{
     {QRect(16, 40, 97, 17), "quintaroBox"},

@@ -106,9 +106,9 @@ class SystemsInterplay : public ::testing::Test {
 protected:
     // `count` numbers cycling through 1 to `length`.
     static std::vector<std::int32_t> cycle(std::int32_t length, int count) {
-        std::vector<std::int32_t> numbers;
-        for (int i = 0; i < count; ++i) {
-            numbers.push_back(i % length + 1);
+        std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            numbers[i] = static_cast<std::int32_t>(i % static_cast<std::size_t>(length)) + 1;
         }
         return numbers;
     }

@@ -190,7 +190,7 @@ void drawTrace(QPainter& painter, const PlotFrame& frame, const BalanceTrace& tr
 }
 
 QFont legendFont() {
-    return QFont(QStringLiteral("DejaVu Sans"), 9);
+    return {QStringLiteral("DejaVu Sans"), 9};
 }
 
 // One entry of the legend: a sample of its line or area, then its label.

@@ -116,7 +116,7 @@ private:
         return true;
     }
 
-    LabReport reportHead(LabRunKind kind) const {
+    [[nodiscard]] LabReport reportHead(LabRunKind kind) const {
         LabReport report;
         report.kind = kind;
         report.systems = m_settings.systems;
@@ -125,7 +125,7 @@ private:
         return report;
     }
 
-    BalancePlot plotHead() const {
+    [[nodiscard]] BalancePlot plotHead() const {
         BalancePlot plot;
         plot.title = "Balance over the coups: " + describe(m_settings.systems);
         plot.initialBalance = m_settings.initialBalance;

@@ -110,10 +110,7 @@ std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::ostre
 }
 
 OutputFile::OutputFile(std::string path, std::string writePath, std::ostream* standardOutput)
-    : m_path(std::move(path)),
-      m_writePath(std::move(writePath)),
-      m_standardOutput(standardOutput),
-      m_temporary(false) {
+    : m_path(std::move(path)), m_writePath(std::move(writePath)), m_standardOutput(standardOutput) {
     if (m_standardOutput == nullptr) {
         errno = 0;
         m_file.open(m_writePath, std::ios::binary | std::ios::trunc);

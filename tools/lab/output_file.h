@@ -51,7 +51,7 @@ private:
     std::string m_path;
     std::string m_writePath;
     std::ostream* m_standardOutput;
-    bool m_temporary;
+    bool m_temporary = false;
     std::ofstream m_file;
     bool m_committed = false;
 };

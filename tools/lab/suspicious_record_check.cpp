@@ -72,7 +72,7 @@ void SuspiciousRecordCheck::checkRepeat(const SourcePosition& at, MessageList& w
 }
 
 void SuspiciousRecordCheck::extendMatches(const SourcePosition& at, MessageList& warnings) {
-    const int value = m_values[place(m_index)];
+    const std::int8_t value = m_values[place(m_index)];
     std::erase_if(m_matches, [&](Match& match) {
         if (m_values[place(m_index - match.lag)] != value) {
             return true;

@@ -9,13 +9,13 @@
 // Needs an X display (DISPLAY) without a window manager, such as Xvfb, so
 // that the program's own window is the one mapped on the root.
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -38,7 +38,7 @@ void engineAllSystemsSilentView(benchmark::State& state) {
     const std::vector<int> numbers = fairSpins(1 << 16);
     LabSession session(kAllSystems, 1000);
     std::size_t i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(session.play(numbers[i]));
         i = (i + 1) & (numbers.size() - 1);
     }
@@ -51,7 +51,7 @@ void simulatedCoupWithFigures(benchmark::State& state) {
     LabSession session(kAllSystems, 1000);
     SessionTally tally(1000);
     SpinGenerator spins(1, SpinPurpose::SimulatedSession, 0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         tally.add(session.play(spins.next()));
     }
     benchmark::DoNotOptimize(tally.figures());
@@ -68,7 +68,7 @@ void parallelSimulation(benchmark::State& state) {
     settings.systems = kAllSystems;
     settings.threads = static_cast<int>(state.range(0));
     std::ostringstream quiet;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ProgressIndicator progress(quiet, "simulating", settings.simulateSpins, false);
         benchmark::DoNotOptimize(simulate(settings, 0, nullptr, progress));
     }
@@ -95,7 +95,7 @@ std::string permanenceText() {
 // the cost that the checks below are set against.
 void readingAPermanence(benchmark::State& state) {
     const std::string text = permanenceText();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::istringstream in(text);
         PermanenceReader reader(in);
         std::int64_t sum = 0;
@@ -112,7 +112,7 @@ BENCHMARK(readingAPermanence)->Unit(benchmark::kMillisecond);
 // read beforehand.
 void checkingForRunsAndRepeatedBlocks(benchmark::State& state) {
     const std::vector<int> spins = fairSpins(1'000'000);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SuspiciousRecordCheck check;
         MessageList warnings;
         for (std::size_t i = 0; i < spins.size(); ++i) {
@@ -127,7 +127,7 @@ BENCHMARK(checkingForRunsAndRepeatedBlocks)->Unit(benchmark::kMillisecond);
 // The data check over the same million numbers.
 void checkingTheData(benchmark::State& state) {
     const std::vector<int> spins = fairSpins(1'000'000);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         DataCheck check;
         for (const int n : spins) {
             check.add(n);

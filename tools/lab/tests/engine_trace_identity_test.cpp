@@ -33,6 +33,7 @@ class EngineAndTrace : public ::testing::TestWithParam<IdentityCase> {};
 // program-start ticks (favourite on, the others off).
 std::vector<std::string> tickingActions(const SystemChoice& systems) {
     std::vector<std::string> actions;
+    actions.reserve(kBettingSystems.size());
     for (const BettingSystemName& system : kBettingSystems) {
         actions.push_back(std::string(system.word) +
                           (systems.ticks(system.system) ? " on" : " off"));

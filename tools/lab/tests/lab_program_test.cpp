@@ -4,19 +4,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -38,7 +36,7 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
 
     // Starts quintaro-lab with standard output to `out`.
-    pid_t start(std::vector<std::string> args, const std::string& out) const {
+    [[nodiscard]] pid_t start(std::vector<std::string> args, const std::string& out) const {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
@@ -58,7 +56,7 @@ protected:
         return pid;
     }
 
-    Finished wait(pid_t pid) const {
+    [[nodiscard]] Finished wait(pid_t pid) const {
         int status = 0;
         ::waitpid(pid, &status, 0);
         std::ifstream err(m_dir / "stderr");
@@ -68,7 +66,8 @@ protected:
         return finished;
     }
 
-    Finished run(const std::vector<std::string>& args, const std::string& out = "/dev/null") const {
+    [[nodiscard]] Finished run(const std::vector<std::string>& args,
+                               const std::string& out = "/dev/null") const {
         return wait(start(args, out));
     }
 

@@ -24,7 +24,8 @@ Coverage coverageOver(const SystemChoice& systems, std::int64_t spins) {
     for (std::int64_t table = 0; table < kTables; ++table) {
         LabSession session(systems, 1000);
         SessionTally tally(1000);
-        SpinGenerator wheel(spins, SpinPurpose::FairTable, static_cast<std::uint64_t>(table));
+        SpinGenerator wheel(static_cast<std::uint64_t>(spins), SpinPurpose::FairTable,
+                            static_cast<std::uint64_t>(table));
         for (std::int64_t spin = 0; spin < spins; ++spin) {
             tally.add(session.play(wheel.next()));
         }
