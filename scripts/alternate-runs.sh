@@ -9,6 +9,7 @@
 # The commands are split into words as the shell splits them; their output
 # is thrown away.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/medians.sh"
 
 a=$1
 b=$2
@@ -21,11 +22,8 @@ run() {
     tail -n 1 /tmp/alternate-runs.$$
 }
 
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load average before: $(load_average)"
 run "$a" >/dev/null
 run "$b" >/dev/null
 times_a=()
@@ -38,12 +36,12 @@ for ((i = 0; i < rounds; i++)); do
     read -r tb mb <<<"$(run "$b")"
     times_a+=("$ta")
     times_b+=("$tb")
-    ratios+=("$(awk -v x="$tb" -v y="$ta" 'BEGIN { print (y > 0) ? x / y : 0 }')")
+    ratios+=("$(ratio "$tb" "$ta")")
     ((ma > peak_a)) && peak_a=$ma
     ((mb > peak_b)) && peak_b=$mb
 done
 rm -f /tmp/alternate-runs.$$
-echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "A: median $(printf '%s\n' "${times_a[@]}" | median) s, peak ${peak_a} KiB  ($a)"
-echo "B: median $(printf '%s\n' "${times_b[@]}" | median) s, peak ${peak_b} KiB  ($b)"
-echo "B / A: $(printf '%s\n' "${ratios[@]}" | median)  median of $rounds pairs"
+echo "load average after:  $(load_average)"
+echo "A: median $(median "${times_a[@]}") s, peak ${peak_a} KiB  ($a)"
+echo "B: median $(median "${times_b[@]}") s, peak ${peak_b} KiB  ($b)"
+echo "B / A: $(median "${ratios[@]}")  median of $rounds pairs"

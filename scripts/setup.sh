@@ -5,12 +5,16 @@ set -euo pipefail
 
 packages=(
     # Toolchain and build
-    g++ cmake make pkgconf
+    g++ cmake make pkgconf git
+    # Lint
+    clang-format clang-tidy
     # Engine, driver and lab
     googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
     libboost-dev
     # Window and plots
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # The start-up benchmark's timer, which watches the X server
+    libxcb1-dev
     # Fonts standing in for "MS Sans Serif" and "Arial"
     fonts-dejavu-core fonts-liberation
     # A display for the window when there is no screen, and screenshots

@@ -8,7 +8,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-for preset in dev sanitize; do
+echo "== format =="
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+for preset in tidy sanitize; do
     echo "== $preset build =="
     cmake --preset "$preset"
     cmake --build --preset "$preset"

@@ -6,6 +6,7 @@
 #
 #   engine/benchmarks/compare.sh BASELINE_BENCHMARK NEW_BENCHMARK [ROUNDS]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/medians.sh"
 
 baseline=$1
 candidate=$2
@@ -18,11 +19,8 @@ coup_ns() {
         awk -F, '$1 ~ /coupWithAllSystems"$/ { print $4 }' | sort -g | head -1
 }
 
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load average before: $(load_average)"
 old_times=()
 new_times=()
 ratios=()
@@ -31,9 +29,9 @@ for ((i = 0; i < rounds; i++)); do
     new=$(coup_ns "$candidate")
     old_times+=("$old")
     new_times+=("$new")
-    ratios+=("$(awk -v a="$new" -v b="$old" 'BEGIN { print a / b }')")
+    ratios+=("$(ratio "$new" "$old")")
 done
-echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "baseline ns/coup:  $(printf '%s\n' "${old_times[@]}" | median)  (${old_times[*]})"
-echo "new ns/coup:       $(printf '%s\n' "${new_times[@]}" | median)  (${new_times[*]})"
-echo "new / baseline:    $(printf '%s\n' "${ratios[@]}" | median)  median of $rounds pairs"
+echo "load average after:  $(load_average)"
+echo "baseline ns/coup:  $(median "${old_times[@]}")  (${old_times[*]})"
+echo "new ns/coup:       $(median "${new_times[@]}")  (${new_times[*]})"
+echo "new / baseline:    $(median "${ratios[@]}")  median of $rounds pairs"

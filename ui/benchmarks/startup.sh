@@ -6,6 +6,7 @@
 #
 #   ui/benchmarks/startup.sh BUILD_DIR [ROUNDS]      (for example build/release)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/medians.sh"
 
 build=$1
 rounds=${2:-15}
@@ -13,13 +14,10 @@ timer=$build/ui/benchmarks/map_timer
 floor=$build/ui/benchmarks/least_window
 window=$build/ui/quintaro
 
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 run_all() {
     export QT_QPA_PLATFORM=xcb
-    echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "load average before: $(load_average)"
     # Once each first, so that both start from a warm file cache.
     "$timer" "$floor" >/dev/null
     "$timer" "$window" >/dev/null
@@ -28,13 +26,13 @@ run_all() {
         read -r fm fk <<<"$("$timer" "$floor")"
         read -r wm wk <<<"$("$timer" "$window")"
         floor_ms+=("$fm") floor_kb+=("$fk") window_ms+=("$wm") window_kb+=("$wk")
-        time_ratio+=("$(awk -v a="$wm" -v b="$fm" 'BEGIN { print a / b }')")
-        memory_ratio+=("$(awk -v a="$wk" -v b="$fk" 'BEGIN { print a / b }')")
+        time_ratio+=("$(ratio "$wm" "$fm")")
+        memory_ratio+=("$(ratio "$wk" "$fk")")
     done
-    echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "least window: median $(printf '%s\n' "${floor_ms[@]}" | median) ms, $(printf '%s\n' "${floor_kb[@]}" | median) KiB"
-    echo "quintaro:     median $(printf '%s\n' "${window_ms[@]}" | median) ms, $(printf '%s\n' "${window_kb[@]}" | median) KiB"
-    echo "quintaro / least window: time $(printf '%s\n' "${time_ratio[@]}" | median), memory $(printf '%s\n' "${memory_ratio[@]}" | median)  (medians of $rounds pairs)"
+    echo "load average after:  $(load_average)"
+    echo "least window: median $(median "${floor_ms[@]}") ms, $(median "${floor_kb[@]}") KiB"
+    echo "quintaro:     median $(median "${window_ms[@]}") ms, $(median "${window_kb[@]}") KiB"
+    echo "quintaro / least window: time $(median "${time_ratio[@]}"), memory $(median "${memory_ratio[@]}")  (medians of $rounds pairs)"
 }
 
 if [ -n "${QUINTARO_ON_VIRTUAL_DISPLAY:-}" ]; then
