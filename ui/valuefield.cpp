@@ -19,8 +19,6 @@ ValueField::ValueField(QWidget* parent, const QRect& field, const QString& objec
     setGeometry(field);
     setFont(defaultFont());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The panel's own face, so that a grown value covers the caption under it.
-    setAutoFillBackground(true);
 }
 
 void ValueField::showValue(const QString& text) {
@@ -29,6 +27,10 @@ void ValueField::showValue(const QString& text) {
     const int widest = m_field.right() + 1;
     const int width = std::clamp(needed, m_field.width(), widest);
     setGeometry(m_field.right() + 1 - width, m_field.top(), width, m_field.height());
+    // A grown value covers the caption under it with the panel's own face; a
+    // value in its drawn field stays clear, as the field overlaps the end of
+    // its caption.
+    setAutoFillBackground(width > m_field.width());
 }
 
 }  // namespace quintaro::ui

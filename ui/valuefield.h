@@ -2,8 +2,8 @@
 
 // A value of the books panel: right-aligned in its drawn field. A value too
 // wide for the field grows to the left, still ending where the field ends,
-// so that every digit and the minus sign show; it covers what lies to its
-// left with the panel's own face.
+// so that every digit and the minus sign show; then it covers what lies to
+// its left with the panel's own face.
 
 #include <QLabel>
 #include <QRect>

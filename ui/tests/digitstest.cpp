@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -43,7 +44,7 @@ private slots:
     void historyShowsEveryDigit();
     void booksShowEveryDigitEndingWhereDrawn_data();
     void booksShowEveryDigitEndingWhereDrawn();
-    void ordinaryValuesKeepTheirDrawnFields();
+    void ordinaryValuesLookAsDrawn();
     void darkDesktopGetsALightFace();
 
 private:
@@ -121,11 +122,28 @@ void DigitsTest::booksShowEveryDigitEndingWhereDrawn() {
     }
 }
 
-void DigitsTest::ordinaryValuesKeepTheirDrawnFields() {
+// In their drawn fields, which overlap the ends of their captions, and with
+// every caption whole.
+void DigitsTest::ordinaryValuesLookAsDrawn() {
     m_ui->play(QStringLiteral("17"));
     QCOMPARE(label(QStringLiteral("anfangssaldoValue"))->geometry(), QRect(75, 8, 46, 13));
     QCOMPARE(label(QStringLiteral("saldoValue"))->geometry(), QRect(88, 56, 33, 13));
     QCOMPARE(label(QStringLiteral("history1"))->geometry(), QRect(8, 8, 33, 13));
+
+    QWidget* books = label(QStringLiteral("saldoValue"))->parentWidget();
+    const QImage shown = books->grab().toImage();
+    for (const char* value : {"anfangssaldoValue", "einsatzValue", "gewinnValue", "saldoValue"}) {
+        label(QString::fromLatin1(value))->hide();
+    }
+    const QImage captionsAlone = books->grab().toImage();
+    for (const QLabel* caption : books->findChildren<QLabel*>()) {
+        if (caption->isVisible() && caption->text().endsWith(u':')) {
+            const QRect text(caption->pos(),
+                             QSize(caption->fontMetrics().horizontalAdvance(caption->text()),
+                                   caption->height()));
+            QVERIFY2(shown.copy(text) == captionsAlone.copy(text), qPrintable(caption->text()));
+        }
+    }
 }
 
 void DigitsTest::darkDesktopGetsALightFace() {
