@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tools/lab/lab_session.h"
 #include "tools/lab/session_tally.h"
 #include "tools/lab/spin_generator.h"
@@ -39,6 +41,14 @@ Coverage coverageOver(const SystemChoice& systems, std::int64_t spins) {
     return coverage;
 }
 
+// Kept in the test's XML or JSON output (--gtest_output), for reading the
+// coverage itself rather than only whether it passed.
+void record(std::int64_t spins, const Coverage& coverage) {
+    const std::string at = "_at_" + std::to_string(spins) + "_spins";
+    ::testing::Test::RecordProperty("held" + at, std::to_string(coverage.held));
+    ::testing::Test::RecordProperty("declined" + at, std::to_string(coverage.declined));
+}
+
 SystemChoice only(BettingSystem system) {
     SystemChoice systems = SystemChoice::none();
     systems.tick(system);
@@ -51,9 +61,11 @@ TEST_P(ReturnInterval, holdsTheHouseEdgeAsOftenAsItClaims) {
     const SystemChoice systems = only(GetParam());
     for (const std::int64_t spins : {20, 200}) {
         const Coverage c = coverageOver(systems, spins);
+        record(spins, c);
         EXPECT_GE(c.held + c.declined, kTables * 93 / 100) << spins << " spins";
     }
     const Coverage c = coverageOver(systems, 2000);
+    record(2000, c);
     EXPECT_EQ(c.declined, 0);
     EXPECT_GE(c.held, kTables * 93 / 100);
     EXPECT_LE(c.held, kTables * 975 / 1000);
