@@ -4,7 +4,6 @@
 #include "tools/lab/lab_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
@@ -12,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "tests/support/test_folder.h"
 
 namespace quintaro::lab {
 namespace {
@@ -33,16 +34,8 @@ LabRun runLabWith(const std::vector<std::string>& args) {
 
 class LabCommandFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("quintaro-lab-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     [[nodiscard]] std::string file(const std::string& name, const std::string& content = {}) const {
-        const fs::path path = m_dir / name;
+        const fs::path path = m_folder.path() / name;
         if (!content.empty()) {
             std::ofstream(path) << content;
         }
@@ -50,7 +43,7 @@ protected:
     }
 
 private:
-    fs::path m_dir;
+    testing::TestFolder m_folder{"quintaro-lab"};
 };
 
 const std::string kSample = QUINTARO_LAB_SAMPLE;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,21 +29,13 @@ struct Finished {
 
 class LabProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("quintaro-lab-program-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // Starts quintaro-lab with standard output to `out`.
     [[nodiscard]] pid_t start(std::vector<std::string> args, const std::string& out) const {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const std::string errFile = (m_dir / "stderr").string();
+        const std::string errFile = (m_folder.path() / "stderr").string();
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string program = QUINTARO_LAB_PROGRAM;
@@ -59,7 +53,7 @@ protected:
     [[nodiscard]] Finished wait(pid_t pid) const {
         int status = 0;
         ::waitpid(pid, &status, 0);
-        std::ifstream err(m_dir / "stderr");
+        std::ifstream err(m_folder.path() / "stderr");
         Finished finished;
         finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         finished.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
@@ -74,7 +68,7 @@ protected:
     // The files in the test's folder besides its captured standard error.
     [[nodiscard]] std::vector<std::string> filesLeft() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir)) {
+        for (const auto& entry : fs::directory_iterator(m_folder.path())) {
             if (entry.path().filename() != "stderr") {
                 names.push_back(entry.path().filename().string());
             }
@@ -83,11 +77,11 @@ protected:
     }
 
     [[nodiscard]] std::string path(const std::string& name) const {
-        return (m_dir / name).string();
+        return (m_folder.path() / name).string();
     }
 
 private:
-    fs::path m_dir;
+    quintaro::testing::TestFolder m_folder{"quintaro-lab-program"};
 };
 
 TEST_F(LabProgram, aCsvOnAFullDiskIsAnErrorNotASuccess) {
