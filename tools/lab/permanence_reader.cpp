@@ -1,11 +1,12 @@
 #include "tools/lab/permanence_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace quintaro::lab {
 namespace {
 
-constexpr std::size_t kLongestQuotedValue = 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
@@ -21,6 +22,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// What a value written as a number may hold: bad values such as "-1" or
+// "00" are numbers all the same, only not roulette numbers.
+bool mayBeInANumber(char c) {
+    return isDigit(c) || c == '-' || c == '+';
+}
+
 std::optional<int> rouletteNumber(std::string_view text) {
     if (text.size() == 1 && isDigit(text[0])) {
         return text[0] - '0';
@@ -34,29 +41,52 @@ std::optional<int> rouletteNumber(std::string_view text) {
     return std::nullopt;
 }
 
-// The first characters of a long bad value, cut at a character boundary.
-std::string shortened(const std::string& text) {
-    if (text.size() <= kLongestQuotedValue) {
-        return text;
-    }
-    std::size_t cut = kLongestQuotedValue;
-    while (cut > 0 && !startsCharacter(text[cut])) {
+// The value as a message quotes it: cut at a character boundary when long,
+// and with control bytes written as \xNN, so that a binary file's bytes
+// cannot garble the terminal.
+std::string quoted(const std::string& text) {
+    std::size_t cut = std::min(text.size(), PermanenceReader::kLongestValue);
+    while (cut < text.size() && cut > 0 && !startsCharacter(text[cut])) {
         --cut;
     }
-    return text.substr(0, cut) + "...";
+    std::string shown;
+    for (std::size_t i = 0; i < cut; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20U || byte == 0x7FU) {
+            constexpr std::string_view kHex = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += kHex[byte >> 4U];
+            shown += kHex[byte & 0xFU];
+        } else {
+            shown += text[i];
+        }
+    }
+    return cut < text.size() ? shown + "..." : shown;
 }
 
 }  // namespace
 
-std::string describeBadValue(const PermanenceEntry& entry) {
-    if (entry.badText.empty()) {
-        return describe(entry.at) + ": empty value between two commas";
+std::string describeEntry(const PermanenceEntry& entry) {
+    const std::string where = describe(entry.at) + ": ";
+    switch (entry.kind) {
+        case EntryKind::Number:
+            return where + std::to_string(entry.number);
+        case EntryKind::BadValue:
+            if (entry.text.empty()) {
+                return where + "empty value between two commas";
+            }
+            return where + "'" + quoted(entry.text) + "' is not a number from 0 to 36";
+        case EntryKind::NotANumber:
+            return where + "'" + quoted(entry.text) + "' " +
+                   (std::ranges::all_of(entry.text, mayBeInANumber) ? "is too long to be a number"
+                                                                    : "is not a number") +
+                   "; the file is read no further";
     }
-    return describe(entry.at) + ": '" + entry.badText + "' is not a number from 0 to 36";
+    return where;
 }
 
 std::optional<PermanenceEntry> PermanenceReader::next() {
-    while (m_pos < m_size || refill()) {
+    while (!m_stopped && (m_pos < m_size || refill())) {
         const char c = m_buffer[m_pos++];
         std::optional<PermanenceEntry> entry;
         if (c == '\n') {
@@ -80,7 +110,7 @@ std::optional<PermanenceEntry> PermanenceReader::next() {
         } else if (c == ',') {
             entry = endToken();
             if (!entry && m_commaPending) {
-                entry = PermanenceEntry{m_here, std::nullopt, {}};
+                entry = PermanenceEntry{m_here, EntryKind::BadValue, 0, {}};
             }
             m_commaPending = true;
         } else if (isBlank(c)) {
@@ -90,6 +120,10 @@ std::optional<PermanenceEntry> PermanenceReader::next() {
                 startToken();
             }
             m_token += c;
+            m_tokenIsNumeric = m_tokenIsNumeric && mayBeInANumber(c);
+            if (m_token.size() > kLongestValue) {
+                entry = endToken();
+            }
         }
         if (startsCharacter(c)) {
             ++m_here.column;
@@ -98,7 +132,7 @@ std::optional<PermanenceEntry> PermanenceReader::next() {
             return entry;
         }
     }
-    return endToken();
+    return m_stopped ? std::nullopt : endToken();
 }
 
 bool PermanenceReader::refill() {
@@ -117,6 +151,7 @@ bool PermanenceReader::refill() {
 
 void PermanenceReader::startToken() {
     m_tokenStart = m_here;
+    m_tokenIsNumeric = true;
     m_commaPending = false;
 }
 
@@ -124,9 +159,17 @@ std::optional<PermanenceEntry> PermanenceReader::endToken() {
     if (m_token.empty()) {
         return std::nullopt;
     }
-    PermanenceEntry entry{m_tokenStart, rouletteNumber(m_token), {}};
-    if (!entry.number) {
-        entry.badText = shortened(m_token);
+    PermanenceEntry entry{m_tokenStart, EntryKind::Number, 0, {}};
+    if (!m_tokenIsNumeric || m_token.size() > kLongestValue) {
+        entry.kind = EntryKind::NotANumber;
+        m_stopped = true;
+    } else if (const auto number = rouletteNumber(m_token)) {
+        entry.number = *number;
+    } else {
+        entry.kind = EntryKind::BadValue;
+    }
+    if (entry.kind != EntryKind::Number) {
+        entry.text = m_token;
     }
     m_token.clear();
     return entry;

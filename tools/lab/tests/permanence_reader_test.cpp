@@ -11,6 +11,7 @@ namespace {
 
 struct ReadResult {
     std::vector<int> numbers;
+    // Bad values, and the value that ended the read.
     std::vector<std::string> badValues;
 };
 
@@ -19,10 +20,10 @@ ReadResult readAll(const std::string& text) {
     PermanenceReader reader(in);
     ReadResult result;
     while (const auto entry = reader.next()) {
-        if (entry->number) {
-            result.numbers.push_back(*entry->number);
+        if (entry->kind == EntryKind::Number) {
+            result.numbers.push_back(entry->number);
         } else {
-            result.badValues.push_back(describeBadValue(*entry));
+            result.badValues.push_back(describeEntry(*entry));
         }
     }
     return result;
@@ -70,26 +71,50 @@ INSTANTIATE_TEST_SUITE_P(
                    {0},
                    {"line 1, column 1: '00' is not a number from 0 to 36",
                     "line 1, column 4: '07' is not a number from 0 to 36"}},
-        ReaderCase{"words",
-                   "12, seven,3x",
+        ReaderCase{"aWordEndsTheRead",
+                   "12, seven,3",
                    {12},
-                   {"line 1, column 5: 'seven' is not a number from 0 to 36",
-                    "line 1, column 11: '3x' is not a number from 0 to 36"}},
+                   {"line 1, column 5: 'seven' is not a number; the file is read no further"}},
+        ReaderCase{"aLetterAfterDigits",
+                   "1,2\n3x,4",
+                   {1, 2},
+                   {"line 2, column 1: '3x' is not a number; the file is read no further"}},
+        ReaderCase{"binaryBytesAreShownAsCodes",
+                   std::string("5,\0\x01\x7F", 5),
+                   {5},
+                   {"line 1, column 3: '\\x00\\x01\\x7F' is not a number; the file is read no "
+                    "further"}},
         ReaderCase{"emptyValueBetweenCommas",
                    "4,,5, ,6",
                    {4, 5, 6},
                    {"line 1, column 3: empty value between two commas",
                     "line 1, column 7: empty value between two commas"}},
         ReaderCase{"columnsCountCharacters",
-                   "# \xC3\xA4\n\xC3\xA4\xC3\xB6 40",
+                   "# \xC3\xA4\n40 \xC3\xA4\xC3\xB6",
                    {},
-                   {"line 2, column 1: '\xC3\xA4\xC3\xB6' is not a number from 0 to 36",
-                    "line 2, column 4: '40' is not a number from 0 to 36"}},
-        ReaderCase{"longValueShortened",
-                   "123456789012345678901234567890",
-                   {},
-                   {"line 1, column 1: '12345678901234567890...' is not a number from 0 to 36"}}),
+                   {"line 2, column 1: '40' is not a number from 0 to 36",
+                    "line 2, column 4: '\xC3\xA4\xC3\xB6' is not a number; the file is read no "
+                    "further"}},
+        ReaderCase{"aValueLongerThanANumberEndsTheRead",
+                   "7 123456789012345678901234567890 8",
+                   {7},
+                   {"line 1, column 3: '12345678901234567890...' is too long to be a number; the "
+                    "file is read no further"}}),
     [](const ::testing::TestParamInfo<ReaderCase>& rowInfo) { return rowInfo.param.name; });
+
+// However long a line of digits or of zero bytes, the reader stops after a
+// few of them: /dev/zero or a file of one endless line costs nothing.
+TEST(PermanenceReader, stopsEarlyInAnEndlessValue) {
+    for (const char c : {'1', '\0'}) {
+        std::istringstream in(std::string(1 << 20, c));
+        PermanenceReader reader(in);
+        const auto entry = reader.next();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->kind, EntryKind::NotANumber);
+        EXPECT_FALSE(reader.next());
+        EXPECT_LE(reader.bytesRead(), 1 << 16);
+    }
+}
 
 TEST(PermanenceReader, readsValuesAcrossItsBufferBoundary) {
     std::string text;
