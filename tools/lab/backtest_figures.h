@@ -8,6 +8,7 @@
 // The ratios are derived when asked for.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -49,8 +50,10 @@ struct BacktestFigures {
     // the earliest spin of a session at which one did (0: none did).
     std::int64_t sessionsRuined = 0;
     std::int64_t earliestRuin = 0;
-    // The sum of the squared stakes, for the interval of the return.
-    std::int64_t sumStakeSquared = 0;
+    // The coups with a stake of s units, and those of them that hit, for
+    // s = 1 to 37: what the interval of the return is made from.
+    std::array<std::int64_t, 38> coupsWithStake{};
+    std::array<std::int64_t, 38> hitsWithStake{};
 
     void merge(const BacktestFigures& other);
 
@@ -58,8 +61,9 @@ struct BacktestFigures {
     [[nodiscard]] std::int64_t net() const { return booked.net(); }
     // Net result per unit staked; nothing when no unit was staked.
     [[nodiscard]] std::optional<double> returnPerUnit() const;
-    // 95% interval of the return per unit staked (see the .cpp for the
-    // method); nothing when fewer than kLeastUnitsForAnInterval were staked.
+    // 95% interval of the return per unit staked, a likelihood-ratio
+    // interval (see the .cpp); nothing when fewer than
+    // kLeastUnitsForAnInterval were staked.
     [[nodiscard]] std::optional<ConfidenceInterval> returnInterval() const;
     // What the turnover loses on average at the house edge.
     [[nodiscard]] double expectedLoss() const {

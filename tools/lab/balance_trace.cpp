@@ -8,21 +8,36 @@ void BalanceTrace::add(std::int64_t coup, std::int64_t balance, std::int64_t sta
     m_staked += stake;
     const double expected =
         static_cast<double>(m_initialBalance) - static_cast<double>(m_staked) / 37.0;
+    addSpan({coup, coup, balance, balance, balance, expected});
+}
+
+void BalanceTrace::append(const BalanceTrace& session) {
+    const std::int64_t coupsBefore = coups();
+    const std::int64_t netBefore = lastBalance() - m_initialBalance;
+    const double lostBefore = static_cast<double>(m_staked) / 37.0;
+    for (const BalanceSpan& span : session.m_spans) {
+        addSpan({span.firstCoup + coupsBefore, span.lastCoup + coupsBefore, span.low + netBefore,
+                 span.high + netBefore, span.last + netBefore, span.expected - lostBefore});
+    }
+    m_staked += session.m_staked;
+}
+
+void BalanceTrace::addSpan(const BalanceSpan& added) {
     if (!m_spans.empty()) {
         BalanceSpan& span = m_spans.back();
-        if (span.lastCoup - span.firstCoup + 1 < m_coupsPerSpan) {
-            span.lastCoup = coup;
-            span.low = std::min(span.low, balance);
-            span.high = std::max(span.high, balance);
-            span.last = balance;
-            span.expected = expected;
+        if (added.lastCoup - span.firstCoup + 1 <= m_coupsPerSpan) {
+            span.lastCoup = added.lastCoup;
+            span.low = std::min(span.low, added.low);
+            span.high = std::max(span.high, added.high);
+            span.last = added.last;
+            span.expected = added.expected;
             return;
         }
     }
     if (m_spans.size() == kMostSpans) {
         mergeNeighbours();
     }
-    m_spans.push_back({coup, coup, balance, balance, balance, expected});
+    m_spans.push_back(added);
 }
 
 void BalanceTrace::mergeNeighbours() {

@@ -33,14 +33,23 @@ public:
     // The balance after coup `coup` with `stake` units on it; coups come in
     // order, counted from 1.
     void add(std::int64_t coup, std::int64_t balance, std::int64_t stake);
+    // The coups of a later session of the same run, traced on their own:
+    // its coups come after this trace's and its balance goes on from this
+    // trace's last, as when the sessions of a run are played one after
+    // another with one purse.
+    void append(const BalanceTrace& session);
 
     [[nodiscard]] std::int64_t initialBalance() const { return m_initialBalance; }
     [[nodiscard]] const std::vector<BalanceSpan>& spans() const { return m_spans; }
     [[nodiscard]] std::int64_t coups() const {
         return m_spans.empty() ? 0 : m_spans.back().lastCoup;
     }
+    [[nodiscard]] std::int64_t lastBalance() const {
+        return m_spans.empty() ? m_initialBalance : m_spans.back().last;
+    }
 
 private:
+    void addSpan(const BalanceSpan& span);
     void mergeNeighbours();
 
     std::int64_t m_initialBalance;

@@ -9,16 +9,11 @@ ordered_json optionalJson(const std::optional<double>& value) {
     return value ? ordered_json(*value) : ordered_json(nullptr);
 }
 
-ordered_json findingJson(const SuspiciousRecordCheck::Finding& finding, double chance, bool fails) {
-    ordered_json j;
-    j["length"] = finding.length;
-    if (finding.length > 0) {
-        j["line"] = finding.at.line;
-        j["column"] = finding.at.column;
-    }
-    j["chanceAnywhere"] = chance;
-    j["fails"] = fails;
-    return j;
+ordered_json pTest(double statistic, int degreesOfFreedom, double p, bool fails) {
+    return {{"chiSquare", statistic},
+            {"degreesOfFreedom", degreesOfFreedom},
+            {"p", p},
+            {"fails", fails}};
 }
 
 ordered_json dataCheckJson(const SourceCheck& source) {
@@ -26,13 +21,10 @@ ordered_json dataCheckJson(const SourceCheck& source) {
     ordered_json j;
     j["source"] = source.source;
     j["spins"] = c.spins;
-    j["uniformity"] = {{"chiSquare", c.chiSquare},
-                       {"degreesOfFreedom", 36},
-                       {"p", c.uniformityP},
-                       {"fails", c.uniformityFails()}};
+    j["uniformity"] = pTest(c.chiSquare, 36, c.uniformityP, c.uniformityFails());
     ordered_json repeats = ordered_json::array();
-    for (std::size_t i = 0; i < c.repeats.size(); ++i) {
-        const RepeatTest& r = c.repeats.at(i);
+    for (int lag = 1; lag <= kLagsTestedAlone; ++lag) {
+        const RepeatTest& r = c.repeats.at(static_cast<std::size_t>(lag - 1));
         repeats.push_back({{"spinsBefore", r.lag},
                            {"pairs", r.pairs},
                            {"repeats", r.repeats},
@@ -40,17 +32,42 @@ ordered_json dataCheckJson(const SourceCheck& source) {
                            {"expectedRate", kHouseEdge},
                            {"z", r.z()},
                            {"p", r.pValue()},
-                           {"fails", c.repeatFails(i)}});
+                           {"fails", c.repeatFails(lag)}});
     }
     j["repeats"] = repeats;
-    j["longestRun"] = findingJson(c.longestRun, c.runChanceAnywhere, c.runFails());
-    j["longestRun"]["number"] = c.longestRun.number;
-    j["longestRepeatedBlock"] =
-        findingJson(c.longestRepeat, c.repeatChanceAnywhere, c.repeatedBlockFails());
-    j["checks"] = kDataChecks;
-    j["strictLevel"] = kStrictLevel;
-    j["deviates"] = c.anyFails();
-    j["recentNumbersFavoured"] = c.recentNumbersFavoured();
+    j["repeatsOneToFifty"] =
+        pTest(c.combinedChiSquare, kLagsCombined, c.combinedP, c.combinedFails());
+    j["differentPerFifty"] = {{"windows", c.distinct.windows},
+                              {"mean", c.distinct.mean},
+                              {"expected", expectedDistinctPerWindow()},
+                              {"z", c.distinct.z},
+                              {"p", c.distinct.p},
+                              {"fails", c.distinctFails()}};
+    j["longestRun"] = {{"length", c.longestRun.length},
+                       {"number", c.longestRun.number},
+                       {"spin", c.longestRun.spin},
+                       {"line", c.longestRun.at.line},
+                       {"column", c.longestRun.at.column},
+                       {"chanceAnywhere", c.runChanceAnywhere},
+                       {"fails", c.runFails()}};
+    return j;
+}
+
+ordered_json placeJson(const BlockPlace& place) {
+    return {{"source", place.source}, {"spin", place.spin}};
+}
+
+ordered_json repeatedBlocksJson(const RepeatedBlockCheck& c) {
+    ordered_json j;
+    j["spins"] = c.spins;
+    j["length"] = c.length;
+    j["surelyFoundFrom"] = c.surelyFoundFrom;
+    if (c.length > 0) {
+        j["first"] = placeJson(c.first);
+        j["second"] = placeJson(c.second);
+    }
+    j["chanceAnywhere"] = c.chanceAnywhere;
+    j["fails"] = c.fails();
     return j;
 }
 
@@ -77,16 +94,30 @@ ordered_json figuresJson(const BacktestFigures& f) {
     return j;
 }
 
-ordered_json chanceJson(const LabReport& report) {
-    const ChanceView& chance = report.chance;
-    ordered_json j;
-    j["houseEdge"] = kHouseEdge;
-    j["expectedLoss"] = report.figures.expectedLoss();
-    j["fairTables"] = chance.fairTables;
-    j["percentile"] = optionalJson(chance.percentile);
-    if (chance.fairTables == 0) {
-        j["whyNoFairTables"] = chance.whyNoFairTables;
+ordered_json chanceTestJson(const ChanceTest& test, const BacktestFigures& figures) {
+    if (!test.rank) {
+        return {{"drawn", 0}, {"whyNotRun", test.whyNotRun}};
     }
+    const RankResult& rank = *test.rank;
+    const bool anyBet = figures.booked.staked > 0;
+    return {{"drawn", rank.draws},
+            {"below", rank.below},
+            {"ties", rank.ties},
+            {"above", rank.above},
+            {"stoppedEarly", rank.stoppedEarly},
+            {"percentile", anyBet ? ordered_json(rank.percentile()) : nullptr},
+            {"percentileShown", anyBet ? ordered_json(describePercentile(rank)) : nullptr},
+            {"twoSidedP", anyBet ? ordered_json(rank.twoSidedP()) : nullptr}};
+}
+
+ordered_json variantJson(const VariantResult& variant) {
+    ordered_json j;
+    j["systems"] = wordsOf(variant.systems);
+    j["figures"] = figuresJson(variant.figures);
+    j["chance"] = {{"houseEdge", kHouseEdge},
+                   {"expectedLoss", variant.figures.expectedLoss()},
+                   {"fairTables", chanceTestJson(variant.fairTables, variant.figures)},
+                   {"shuffles", chanceTestJson(variant.shuffles, variant.figures)}};
     return j;
 }
 
@@ -96,7 +127,7 @@ ordered_json reportJson(const LabReport& report) {
     ordered_json j;
     j["kind"] = report.kind == LabRunKind::Backtest ? "backtest" : "simulation";
     j["sources"] = report.sources;
-    j["systems"] = wordsOf(report.systems);
+    j["systems"] = wordsOf(report.systems());
     j["initialBalance"] = report.initialBalance;
     j["seed"] = report.seed;
     j["skippedValues"] = report.skippedValues;
@@ -105,9 +136,23 @@ ordered_json reportJson(const LabReport& report) {
         checks.push_back(dataCheckJson(source));
     }
     j["dataChecks"] = checks;
-    j["figures"] = figuresJson(report.figures);
-    j["chance"] = chanceJson(report);
-    j["verdict"] = verdictOf(report);
+    j["repeatedBlocks"] =
+        report.repeatedBlocks ? repeatedBlocksJson(*report.repeatedBlocks) : nullptr;
+    j["checks"] = kDataChecks;
+    j["strictLevel"] = kStrictLevel;
+    j["failedChecks"] = failedChecks(report, false);
+    const ordered_json together = variantJson(report.together());
+    j["figures"] = together["figures"];
+    j["chance"] = together["chance"];
+    ordered_json alone = ordered_json::array();
+    const auto verdicts = verdictLines(report);
+    for (std::size_t v = 1; v < report.variants.size(); ++v) {
+        ordered_json variant = variantJson(report.variants[v]);
+        variant["verdict"] = verdicts.at(v);
+        alone.push_back(std::move(variant));
+    }
+    j["eachAlone"] = alone;
+    j["verdict"] = verdicts.front();
     return j;
 }
 

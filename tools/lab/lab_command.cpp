@@ -5,66 +5,79 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <variant>
 
-#include "tools/lab/balance_plot.h"
-#include "tools/lab/fair_tables.h"
 #include "tools/lab/json_report.h"
 #include "tools/lab/lab_command_line.h"
+#include "tools/lab/lab_run.h"
 #include "tools/lab/output_file.h"
-#include "tools/lab/permanence_backtest.h"
-#include "tools/lab/simulation.h"
+#include "tools/lab/progress_indicator.h"
 #include "tools/lab/text_report.h"
 
 namespace quintaro::lab {
 namespace {
 
-constexpr std::string_view kProgram = "quintaro-lab";
-// The default chance view plays 1000 fair tables only up to this many coups
-// (about ten seconds on two cores); beyond it the user asks for them.
-constexpr std::int64_t kDefaultFairCoupBudget = 200'000'000;
-constexpr std::size_t kMostBacktestTraces = 6;
-constexpr std::int64_t kMostSimulationTraces = 3;
+namespace fs = std::filesystem;
 
-// tables * spins, or 0 (unknown) where that would not fit.
-std::int64_t coupsOf(std::int64_t tables, std::int64_t spins) {
-    return spins > std::numeric_limits<std::int64_t>::max() / tables ? 0 : tables * spins;
+constexpr std::string_view kProgram = "quintaro-lab";
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
 }
 
-// The observed sessions of a run, ready for the chance view and the plot.
-struct ObservedRun {
-    LabReport report;
-    std::vector<std::int64_t> sessionLengths;
-    BalancePlot plot;
-    bool refused = false;
+std::string shownName(const std::string& file) {
+    return file == kStandardStream ? "standard input" : file;
+}
+
+// The permanence files of a backtest, opened.
+struct OpenedInputs {
+    std::vector<std::unique_ptr<std::ifstream>> files;
+    std::vector<PermanenceSource> sources;
 };
 
 class LabCommand {
 public:
-    LabCommand(LabSettings settings, std::ostream& out, std::ostream& err)
+    LabCommand(LabSettings settings, std::ostream& out, std::ostream& err, RunControl& control)
         : m_settings(std::move(settings)),
           m_out(out),
           m_err(err),
+          m_control(control),
           m_showProgress(&err == &std::cerr && ProgressIndicator::standardErrorIsTerminal()) {}
 
     int run() {
+        if (const auto problem = clashingOutput()) {
+            return fail(*problem);
+        }
+        warnAboutFilesGivenTwice();
+        OpenedInputs inputs;
+        if (m_settings.mode == LabMode::Report && !openInputs(inputs)) {
+            return kExitRefused;
+        }
         if (!openOutputs()) {
             return kExitRefused;
         }
-        ObservedRun observed =
-            m_settings.mode == LabMode::Report ? replayFiles() : simulateTables();
-        if (observed.refused) {
-            return kExitRefused;
+        const ProgressIndicator progress(m_err, m_control, m_showProgress);
+        std::optional<LabOutcome> outcome;
+        if (m_settings.mode == LabMode::Report) {
+            const ReadPermanences read = readPermanences(inputs.sources, m_control);
+            m_control.checkCancelled();
+            reportReading(read);
+            if (read.refused(m_settings.skipBad)) {
+                return kExitRefused;
+            }
+            outcome = backtest(read, m_settings, m_control, m_csv.get(), m_plotFile != nullptr);
+        } else {
+            outcome = simulation(m_settings, m_control, m_csv.get(), m_plotFile != nullptr);
         }
-        addChanceView(observed);
-        writeReport(observed.report);
-        if (const auto problem = flushProblem(m_out)) {
+        std::ostream& reportStream = reportGoesToStandardError() ? m_err : m_out;
+        writeReport(outcome->report, reportStream);
+        if (const auto problem = flushProblem(reportStream)) {
             return fail("cannot write the report: " + *problem);
         }
-        return completeOutputs(observed) ? kExitDone : kExitRefused;
+        return completeOutputs(outcome->plot) ? kExitDone : kExitRefused;
     }
 
 private:
@@ -73,12 +86,82 @@ private:
         return kExitRefused;
     }
 
+    [[nodiscard]] bool reportGoesToStandardError() const {
+        return m_settings.csvPath == kStandardStream;
+    }
+
+    // An output that would write over an input, or over the other output:
+    // the files are compared, not their names, so that links count too.
+    [[nodiscard]] std::optional<std::string> clashingOutput() const {
+        std::vector<std::pair<std::string, std::string>> outputs;
+        if (m_settings.csvPath && *m_settings.csvPath != kStandardStream) {
+            outputs.emplace_back("--csv", *m_settings.csvPath);
+        }
+        if (m_settings.plotPath) {
+            outputs.emplace_back("--plot", *m_settings.plotPath);
+        }
+        for (const auto& [option, path] : outputs) {
+            for (const std::string& input : m_settings.files) {
+                if (input != kStandardStream && sameFile(path, input)) {
+                    return option + " " + path + " would write over the input " + input +
+                           "; choose another file";
+                }
+            }
+        }
+        if (outputs.size() == 2 && (outputs[0].second == outputs[1].second ||
+                                    sameFile(outputs[0].second, outputs[1].second))) {
+            return "--csv and --plot name the same file " + outputs[0].second;
+        }
+        return std::nullopt;
+    }
+
+    void warnAboutFilesGivenTwice() {
+        const auto& files = m_settings.files;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (files[i] == files[j] || sameFile(files[i], files[j])) {
+                    m_err << kProgram << ": warning: " << files[i]
+                          << " is given twice; its spins count as two sessions\n";
+                    break;
+                }
+            }
+        }
+    }
+
+    bool openInputs(OpenedInputs& inputs) {
+        bool opened = true;
+        for (const std::string& file : m_settings.files) {
+            PermanenceSource source{shownName(file), &std::cin, 0};
+            if (file != kStandardStream) {
+                std::error_code error;
+                if (fs::is_directory(file, error)) {
+                    fail("cannot read '" + file + "': it is a directory");
+                    opened = false;
+                    continue;
+                }
+                auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
+                if (!*in) {
+                    fail("cannot read '" + file + "': " + std::strerror(errno));
+                    opened = false;
+                    continue;
+                }
+                // The size only scales the progress line.
+                const auto bytes = fs::file_size(file, error);
+                source.size = error ? 0 : static_cast<std::int64_t>(bytes);
+                source.in = in.get();
+                inputs.files.push_back(std::move(in));
+            }
+            inputs.sources.push_back(source);
+        }
+        return opened;
+    }
+
     // Every output asked for is made before the run, so that one that cannot
     // be written is found before any work is done.
     bool openOutputs() {
         std::string problem;
         if (m_settings.csvPath) {
-            m_csvFile = OutputFile::open(*m_settings.csvPath, m_out, problem);
+            m_csvFile = OutputFile::open(*m_settings.csvPath, problem);
             if (!m_csvFile) {
                 fail(problem);
                 return false;
@@ -86,7 +169,7 @@ private:
             m_csv = std::make_unique<CoupCsvWriter>(m_csvFile->stream());
         }
         if (m_settings.plotPath) {
-            m_plotFile = OutputFile::open(*m_settings.plotPath, m_out, problem);
+            m_plotFile = OutputFile::open(*m_settings.plotPath, problem);
             if (!m_plotFile) {
                 fail(problem);
                 return false;
@@ -95,7 +178,40 @@ private:
         return true;
     }
 
-    bool completeOutputs(const ObservedRun& observed) {
+    void reportReading(const ReadPermanences& read) {
+        for (const SourceReading& source : read.sources) {
+            const std::string& name = source.name;
+            for (const std::string& message : source.badValues.kept()) {
+                m_err << name << ": " << message << '\n';
+            }
+            if (source.badValues.notKept() > 0) {
+                m_err << name << ": and " << source.badValues.notKept() << " more bad values\n";
+            }
+            if (source.notANumber) {
+                m_err << name << ": " << *source.notANumber << '\n';
+            }
+            if (source.readError) {
+                m_err << kProgram << ": cannot read '" << name << "': read error\n";
+            }
+            for (const std::string& message : source.warnings.kept()) {
+                m_err << name << ": warning: " << message << '\n';
+            }
+            if (source.warnings.notKept() > 0) {
+                m_err << name << ": warning: and " << source.warnings.notKept()
+                      << " more suspicious places\n";
+            }
+            if (source.notANumber || source.readError) {
+                m_err << name << ": refused: not read to its end\n";
+            } else if (source.refused(m_settings.skipBad)) {
+                m_err << name << ": refused: " << source.badValues.count()
+                      << " bad values (--skip-bad skips them)\n";
+            } else if (source.badValues.count() > 0) {
+                m_err << name << ": skipped " << source.badValues.count() << " bad values\n";
+            }
+        }
+    }
+
+    bool completeOutputs(const BalancePlot& plot) {
         if (m_csvFile) {
             if (const auto problem = m_csvFile->commit()) {
                 fail(*problem);
@@ -103,9 +219,9 @@ private:
             }
         }
         if (m_plotFile) {
-            if (const auto problem =
-                    saveBalancePlot(observed.plot, m_plotFile->writePath(), *m_settings.plotPath)) {
-                fail(*problem);
+            const auto format = plotFormatOf(*m_settings.plotPath);
+            if (const auto problem = saveBalancePlot(plot, m_plotFile->device(), *format)) {
+                fail(*problem + " to " + *m_settings.plotPath);
                 return false;
             }
             if (const auto problem = m_plotFile->commit()) {
@@ -116,167 +232,18 @@ private:
         return true;
     }
 
-    [[nodiscard]] LabReport reportHead(LabRunKind kind) const {
-        LabReport report;
-        report.kind = kind;
-        report.systems = m_settings.systems;
-        report.initialBalance = m_settings.initialBalance;
-        report.seed = m_settings.seed;
-        return report;
-    }
-
-    [[nodiscard]] BalancePlot plotHead() const {
-        BalancePlot plot;
-        plot.title = "Balance over the coups: " + describe(m_settings.systems);
-        plot.initialBalance = m_settings.initialBalance;
-        return plot;
-    }
-
-    ObservedRun replayFiles() {
-        ObservedRun run{reportHead(LabRunKind::Backtest), {}, plotHead(), false};
-        for (std::size_t i = 0; i < m_settings.files.size(); ++i) {
-            const std::string& file = m_settings.files[i];
-            const std::string name = file == "-" ? "standard input" : file;
-            std::optional<PermanenceBacktest> backtest = replayFile(file, run.plot, i);
-            if (!backtest) {
-                fail("cannot read '" + name + "': " + std::strerror(errno));
-                run.refused = true;
-                continue;
-            }
-            reportMessages(name, *backtest);
-            run.refused = run.refused || backtest->refused(m_settings);
-            run.report.sources.push_back(name);
-            run.report.skippedValues += backtest->badValues.count();
-            run.report.dataChecks.push_back({name, backtest->dataCheck});
-            run.report.figures.merge(backtest->figures);
-            run.sessionLengths.push_back(backtest->figures.spins());
-        }
-        run.plot.sessions = static_cast<std::int64_t>(m_settings.files.size());
-        return run;
-    }
-
-    // Nothing when the file cannot be read; errno then says why.
-    std::optional<PermanenceBacktest> replayFile(const std::string& file, BalancePlot& plot,
-                                                 std::size_t index) {
-        std::ifstream opened;
-        std::istream* in = &std::cin;
-        std::int64_t size = 0;
-        if (file != "-") {
-            errno = 0;
-            opened.open(file, std::ios::binary);
-            if (!opened) {
-                return std::nullopt;
-            }
-            in = &opened;
-            // The size only scales the progress line; without it the line counts bytes.
-            std::error_code unknown;
-            const auto bytes = std::filesystem::file_size(file, unknown);
-            size = unknown ? 0 : static_cast<std::int64_t>(bytes);
-        }
-        BalanceTrace* trace = nullptr;
-        if (m_settings.plotPath && index < kMostBacktestTraces) {
-            plot.traces.emplace_back(m_settings.initialBalance);
-            plot.traceLabels.push_back(std::filesystem::path(file).filename().string());
-            trace = &plot.traces.back();
-        }
-        ProgressIndicator progress(m_err, "replaying " + file, size, m_showProgress);
-        PermanenceBacktest backtest = backtestPermanence(
-            *in, m_settings,
-            SessionOutputs{m_csv.get(), trace, static_cast<std::int64_t>(index) + 1}, progress);
-        if (in->bad()) {
-            return std::nullopt;
-        }
-        return backtest;
-    }
-
-    void reportMessages(const std::string& name, const PermanenceBacktest& backtest) {
-        for (const std::string& message : backtest.badValues.kept()) {
-            m_err << name << ": " << message << '\n';
-        }
-        if (backtest.badValues.notKept() > 0) {
-            m_err << name << ": and " << backtest.badValues.notKept() << " more bad values\n";
-        }
-        for (const std::string& message : backtest.warnings.kept()) {
-            m_err << name << ": warning: " << message << '\n';
-        }
-        if (backtest.warnings.notKept() > 0) {
-            m_err << name << ": warning: and " << backtest.warnings.notKept()
-                  << " more suspicious places\n";
-        }
-        if (backtest.refused(m_settings)) {
-            m_err << name << ": refused: " << backtest.badValues.count()
-                  << " bad values (--skip-bad skips them)\n";
-        } else if (backtest.badValues.count() > 0) {
-            m_err << name << ": skipped " << backtest.badValues.count() << " bad values\n";
-        }
-    }
-
-    ObservedRun simulateTables() {
-        ObservedRun run{reportHead(LabRunKind::Simulation), {}, plotHead(), false};
-        ProgressIndicator progress(m_err, "simulating", m_settings.simulateSpins, m_showProgress);
-        SimulationResult result = simulate(
-            m_settings, m_settings.plotPath ? kMostSimulationTraces : 0, m_csv.get(), progress);
-        run.report.figures = result.figures;
-        run.sessionLengths = std::move(result.sessionLengths);
-        for (std::size_t i = 0; i < result.traces.size(); ++i) {
-            run.plot.traceLabels.push_back("simulated session " + std::to_string(i + 1));
-        }
-        run.plot.traces = std::move(result.traces);
-        run.plot.sessions = static_cast<std::int64_t>(run.sessionLengths.size());
-        return run;
-    }
-
-    // How many fair tables to play, and why none when none.
-    std::int64_t fairTableCount(std::int64_t spins, std::string& whyNone) const {
-        if (spins == 0) {
-            whyNone = "no spins to compare";
-            return 0;
-        }
-        if (m_settings.fairTables) {
-            whyNone = "switched off with --fair-tables 0";
-            return *m_settings.fairTables;
-        }
-        if (kLeastFairTables * spins <= kDefaultFairCoupBudget) {
-            return kLeastFairTables;
-        }
-        whyNone = std::to_string(kLeastFairTables) + " tables of this length would take " +
-                  std::to_string(kLeastFairTables * spins) +
-                  " coups; ask for them with --fair-tables " + std::to_string(kLeastFairTables);
-        return 0;
-    }
-
-    void addChanceView(ObservedRun& run) {
-        const std::int64_t spins = run.report.figures.spins();
-        ChanceView& chance = run.report.chance;
-        chance.fairTables = fairTableCount(spins, chance.whyNoFairTables);
-        run.plot.netResult = run.report.figures.net();
-        run.plot.returnPerUnit = run.report.figures.returnPerUnit();
-        if (chance.fairTables == 0) {
-            return;
-        }
-        chance.whyNoFairTables.clear();
-        const FairTableSetup setup{run.sessionLengths, chance.fairTables,
-                                   m_settings.plotPath.has_value()};
-        ProgressIndicator progress(m_err, "fair tables", coupsOf(chance.fairTables, spins),
-                                   m_showProgress);
-        FairTableResults fair = runFairTables(m_settings, setup, progress);
-        chance.percentile = percentileAmong(run.report.figures.net(), fair.nets);
-        run.plot.band = std::move(fair.band);
-        run.plot.fairTables = chance.fairTables;
-        run.plot.percentile = chance.percentile;
-    }
-
-    void writeReport(const LabReport& report) {
+    void writeReport(const LabReport& report, std::ostream& out) const {
         if (m_settings.json) {
-            m_out << reportJson(report).dump(2) << '\n';
+            out << reportJson(report).dump(2) << '\n';
         } else {
-            writeTextReport(report, m_out);
+            writeTextReport(report, out);
         }
     }
 
     LabSettings m_settings;
     std::ostream& m_out;
     std::ostream& m_err;
+    RunControl& m_control;
     bool m_showProgress;
     std::unique_ptr<OutputFile> m_csvFile;
     std::unique_ptr<CoupCsvWriter> m_csv;
@@ -285,12 +252,23 @@ private:
 
 }  // namespace
 
-int runLab(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runLab(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           RunControl& control) {
     auto read = readLabCommandLine(args, out, err);
     if (const auto* status = std::get_if<int>(&read)) {
         return *status;
     }
-    return LabCommand(std::get<LabSettings>(std::move(read)), out, err).run();
+    try {
+        return LabCommand(std::get<LabSettings>(std::move(read)), out, err, control).run();
+    } catch (const RunCancelled&) {
+        // Every output was removed on the way here.
+        return kExitRefused;
+    }
+}
+
+int runLab(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    RunControl control;
+    return runLab(args, out, err, control);
 }
 
 }  // namespace quintaro::lab

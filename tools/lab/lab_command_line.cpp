@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <deque>
+#include <functional>
 #include <limits>
 
 #include "tools/lab/balance_plot.h"
@@ -16,11 +19,18 @@ constexpr int kMostThreads = 256;
 
 constexpr std::string_view kFooter = R"(
 A permanence file holds numbers 0 to 36 separated by commas, spaces or line
-ends; blank lines and '#' comments are allowed. A bad value is reported with
-its line and column and the file is refused, unless --skip-bad is given.
+ends; blank lines and '#' comments are allowed. A bad value such as 37 or 00
+is reported with its line and column and the file is refused, unless
+--skip-bad is given; a word or a binary byte ends the read of the file.
 
-Every file is checked as data too: are the numbers uniform, and does a number
-repeat the one 1, 2 or 3 spins before it more often than on a fair wheel?
+Every file is checked as data too: are the numbers uniform, does a number
+repeat the one 1 to 50 spins before it more often than on a fair wheel, do as
+many different numbers fall in 50 spins, and does a block of spins stand
+twice? Then the result is set beside fair tables (does it beat a fair wheel?)
+and beside the same numbers shuffled (does their order carry it?).
+
+With --csv -, the CSV alone goes to standard output and the report to
+standard error.
 
 Exit status:
   0  done
@@ -53,22 +63,66 @@ std::optional<std::string> combinationProblem(const LabSettings& s, bool report,
     if (simulate && s.skipBad) {
         return "--skip-bad belongs to --report";
     }
+    if (simulate && s.shuffles) {
+        return "--shuffles belongs to --report; a simulation has no record to shuffle";
+    }
+    if (std::ranges::count(s.files, std::string(kStandardStream)) > 1) {
+        return "standard input (-) can be read only once";
+    }
     if (simulate && s.sessions && *s.sessions > s.simulateSpins) {
         return "--sessions cannot exceed the spins of --simulate";
     }
-    if (s.fairTables && *s.fairTables != 0 && *s.fairTables < kLeastFairTables) {
-        return "--fair-tables takes 0 (none) or at least " + std::to_string(kLeastFairTables);
+    for (const auto& [option, draws] :
+         {std::pair{"--fair-tables", s.fairTables}, std::pair{"--shuffles", s.shuffles}}) {
+        if (draws && *draws != 0 && *draws < kLeastDraws) {
+            return std::string(option) + " takes 0 (none) or at least " +
+                   std::to_string(kLeastDraws);
+        }
     }
-    if (s.plotPath && !isPlotFileName(*s.plotPath)) {
+    if (s.plotPath && !plotFormatOf(*s.plotPath)) {
         return "--plot writes a .png or .svg file, not '" + *s.plotPath + "'";
     }
     return std::nullopt;
 }
 
-// A range check that leaves the help's option names plain.
+// An option's value as a whole number from `least` to `most`, written in
+// plain decimal digits (a minus sign only where negatives are allowed):
+// nothing for "-1" where they are not, "1e6", "0x10" or a value out of range.
 template <typename Integer>
-CLI::Validator range(Integer least, Integer most) {
-    return CLI::Range(least, most).description("");
+std::optional<Integer> wholeNumber(const std::string& text, Integer least, Integer most) {
+    Integer value{};
+    const char* end = text.data() + text.size();
+    const bool negativeAllowed = least < 0;
+    if (text.empty() || (text.front() == '-' && !negativeAllowed) || text.front() == '+') {
+        return std::nullopt;
+    }
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value < least || value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An option given as text, and where its number goes once it is read.
+struct NumberOption {
+    const char* name;
+    std::string text;
+    std::function<bool(const std::string&)> read;
+    std::string range;
+};
+
+template <typename Integer, typename Target>
+NumberOption numberOption(const char* name, Target& target, Integer least, Integer most) {
+    return {name,
+            {},
+            [&target, least, most](const std::string& text) {
+                const auto value = wholeNumber<Integer>(text, least, most);
+                if (value) {
+                    target = *value;
+                }
+                return value.has_value();
+            },
+            std::to_string(least) + " to " + std::to_string(most)};
 }
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -94,36 +148,46 @@ std::variant<LabSettings, int> readLabCommandLine(const std::vector<std::string>
 
     bool report = false;
     app.add_flag("--report", report, "backtest the permanence files FILE..., each one session");
-    auto* simulate = app.add_option("--simulate", settings.simulateSpins,
-                                    "simulate N spins of a fair wheel, in sessions\n"
-                                    "of a million spins unless --sessions says otherwise")
-                         ->type_name("N")
-                         ->check(range(std::int64_t{1}, kMostSpins));
+    // A deque keeps its elements in place, where CLI11 writes their texts.
+    std::deque<NumberOption> numbers;
+    const auto addNumber = [&](NumberOption option, const std::string& help,
+                               const std::string& typeName) {
+        numbers.push_back(std::move(option));
+        app.add_option(numbers.back().name, numbers.back().text, help)->type_name(typeName);
+    };
+    addNumber(numberOption("--simulate", settings.simulateSpins, std::int64_t{1}, kMostSpins),
+              "simulate N spins of a fair wheel, in sessions\n"
+              "of a million spins unless --sessions says otherwise",
+              "N");
     app.add_option("--systems", systems,
                    "betting systems: favourite, twins, third\n"
                    "(comma-separated) or all; default favourite")
         ->type_name("LIST");
-    app.add_option("--balance", settings.initialBalance,
-                   "initial balance of each session (default 1000)")
-        ->type_name("UNITS");
-    app.add_option("--sessions", settings.sessions, "share the simulated spins among K sessions")
-        ->type_name("K")
-        ->check(range(std::int64_t{1}, kMostSessions));
-    app.add_option("--seed", settings.seed, "seed of the simulated and fair tables (default 1)")
-        ->type_name("S");
-    app.add_option("--fair-tables", settings.fairTables,
-                   "fair tables for the chance view: 0 (none) or at\n"
-                   "least 1000; default 1000 when that costs at most\n"
-                   "200 million coups, else none")
-        ->type_name("N")
-        ->check(range(std::int64_t{0}, kMostFairTables));
-    app.add_option("--threads", settings.threads, "threads to use (default: all cores)")
-        ->type_name("T")
-        ->check(range(1, kMostThreads));
+    addNumber(
+        numberOption("--balance", settings.initialBalance, std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::max()),
+        "initial balance of each session (default 1000)", "UNITS");
+    addNumber(numberOption("--sessions", settings.sessions, std::int64_t{1}, kMostSessions),
+              "share the simulated spins among K sessions", "K");
+    addNumber(numberOption("--seed", settings.seed, std::uint64_t{0},
+                           std::numeric_limits<std::uint64_t>::max()),
+              "seed of the fair tables, shuffles and simulations\n(default 1)", "S");
+    addNumber(numberOption("--fair-tables", settings.fairTables, std::int64_t{0}, kMostDraws),
+              "the most fair tables to weigh the result against:\n"
+              "0 (none) or at least 100; default 1000 for a\n"
+              "backtest, none for a simulation",
+              "N");
+    addNumber(numberOption("--shuffles", settings.shuffles, std::int64_t{0}, kMostDraws),
+              "the most shuffles of the record to weigh the\n"
+              "result against: 0 (none) or at least 100;\ndefault 1000",
+              "N");
+    addNumber(numberOption("--threads", settings.threads, 1, kMostThreads),
+              "threads to use (default: all cores)", "T");
     app.add_flag("--skip-bad", settings.skipBad, "skip bad values instead of refusing the file");
     app.add_flag("--json", settings.json, "print the report as JSON");
     app.add_option("--csv", settings.csvPath,
-                   "write every coup to FILE as CSV; - for standard output")
+                   "write every coup to FILE as CSV; - for standard\n"
+                   "output, the report then going to standard error")
         ->type_name("FILE");
     app.add_option("--plot", settings.plotPath,
                    "draw the balance over the coups to FILE (.png or .svg)")
@@ -151,8 +215,14 @@ std::variant<LabSettings, int> readLabCommandLine(const std::vector<std::string>
             err, "--systems takes favourite, twins, third (comma-separated) or all, not '" +
                      systems + "'");
     }
+    for (const NumberOption& number : numbers) {
+        if (app.count(number.name) > 0 && !number.read(number.text)) {
+            return usageError(err, std::string(number.name) + " takes a whole number from " +
+                                       number.range + ", not '" + number.text + "'");
+        }
+    }
     settings.mode = report ? LabMode::Report : LabMode::Simulate;
-    if (const auto problem = combinationProblem(settings, report, simulate->count() > 0)) {
+    if (const auto problem = combinationProblem(settings, report, app.count("--simulate") > 0)) {
         return usageError(err, *problem);
     }
     return settings;

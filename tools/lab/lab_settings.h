@@ -15,8 +15,8 @@ namespace quintaro::lab {
 
 enum class LabMode { Report, Simulate };
 
-// Writing the CSV to standard output: --csv -.
-inline constexpr std::string_view kStandardOutput = "-";
+// "-" for a file: standard input; for --csv: standard output.
+inline constexpr std::string_view kStandardStream = "-";
 
 struct LabSettings {
     LabMode mode = LabMode::Report;
@@ -26,7 +26,10 @@ struct LabSettings {
     std::uint64_t seed = 1;
     SystemChoice systems;
     std::int32_t initialBalance = kStartAnfangssaldo;
+    // The most fair tables and shuffles the chance tests draw (0: none);
+    // nothing for the default, mostFairTables() and mostShuffles() say which.
     std::optional<std::int64_t> fairTables;
+    std::optional<std::int64_t> shuffles;
     int threads = 1;
     bool skipBad = false;
     bool json = false;
@@ -35,11 +38,22 @@ struct LabSettings {
 };
 
 inline constexpr std::int64_t kSpinsPerDefaultSession = 1'000'000;
-inline constexpr std::int64_t kLeastFairTables = 1000;
-inline constexpr std::int64_t kMostFairTables = 100'000;
+// The least and most draws a test of chance may be given, and how many it
+// draws at most unless told: the full count that a remarkable result is
+// weighed against.
+inline constexpr std::int64_t kLeastDraws = 100;
+inline constexpr std::int64_t kMostDraws = 100'000;
+inline constexpr std::int64_t kDefaultDraws = 1000;
 inline constexpr std::int64_t kMostSessions = 10'000'000;
 
 // The sessions of a simulation: as asked, or one per million spins (at most kMostSessions).
 [[nodiscard]] std::int64_t simulatedSessions(const LabSettings& settings);
+
+// The most fair tables to draw: as asked, else kDefaultDraws for a
+// backtest and none for a simulation, whose spins are a fair wheel's already.
+[[nodiscard]] std::int64_t mostFairTables(const LabSettings& settings);
+// The most shuffles to draw: as asked, else kDefaultDraws; a simulation has
+// no record to shuffle.
+[[nodiscard]] std::int64_t mostShuffles(const LabSettings& settings);
 
 }  // namespace quintaro::lab

@@ -3,58 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
+#include <QFile>
+#include <QSaveFile>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <vector>
 
 namespace quintaro::lab {
 namespace {
 
-// The temporary files the signal handler removes. The handler may only read
-// plain memory, so the names are kept in fixed places of their own.
-constexpr std::size_t kMostTemporaries = 8;
-constexpr std::size_t kLongestName = 4096;
-std::array<std::array<char, kLongestName>, kMostTemporaries> temporaries{};
-std::array<std::atomic<bool>, kMostTemporaries> temporaryInUse{};
-
-int registerTemporary(const std::string& name) {
-    if (name.size() >= kLongestName) {
-        return -1;
-    }
-    for (std::size_t i = 0; i < kMostTemporaries; ++i) {
-        bool expected = false;
-        if (temporaryInUse.at(i).compare_exchange_strong(expected, true)) {
-            std::memcpy(temporaries.at(i).data(), name.c_str(), name.size() + 1);
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-void forgetTemporary(const std::string& name) {
-    for (std::size_t i = 0; i < kMostTemporaries; ++i) {
-        if (temporaryInUse.at(i) && name == temporaries.at(i).data()) {
-            temporaryInUse.at(i) = false;
-        }
-    }
-}
-
-extern "C" void removeTemporariesAndEnd(int signal) {
-    for (std::size_t i = 0; i < kMostTemporaries; ++i) {
-        if (temporaryInUse.at(i)) {
-            ::unlink(temporaries.at(i).data());
-        }
-    }
-    ::_exit(128 + signal);
-}
-
-std::string reason(int error) {
-    return error != 0 ? std::strerror(error) : "write error";
-}
+constexpr std::size_t kBufferSize = std::size_t{1} << 16U;
 
 // A path to write as it stands: one that exists and is no regular file.
 bool isSpecialFile(const std::string& path) {
@@ -62,100 +19,81 @@ bool isSpecialFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+std::string problemWith(const std::string& path, const QFileDevice& file) {
+    return "cannot write " + path + ": " + file.errorString().toStdString();
+}
+
 }  // namespace
 
-void OutputFile::installSignalHandlers() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGINT, removeTemporariesAndEnd);
-    std::signal(SIGTERM, removeTemporariesAndEnd);
+DeviceStreamBuffer::DeviceStreamBuffer(QIODevice& device)
+    : m_device(device), m_buffer(kBufferSize) {
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
 }
 
-std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::ostream& standardOutput,
-                                             std::string& problem) {
+DeviceStreamBuffer::int_type DeviceStreamBuffer::overflow(int_type c) {
+    if (!writeOut()) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int DeviceStreamBuffer::sync() {
+    return writeOut() ? 0 : -1;
+}
+
+bool DeviceStreamBuffer::writeOut() {
+    const auto pending = static_cast<qint64>(pptr() - pbase());
+    const bool written = pending == 0 || m_device.write(pbase(), pending) == pending;
+    setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+    return written;
+}
+
+std::unique_ptr<OutputFile> OutputFile::open(const std::string& path, std::string& problem) {
+    std::unique_ptr<QFileDevice> file;
+    const QString name = QString::fromStdString(path);
+    bool opened = false;
     if (path == "-") {
-        return std::unique_ptr<OutputFile>(new OutputFile(path, path, &standardOutput));
+        auto standardOutput = std::make_unique<QFile>();
+        opened = standardOutput->open(STDOUT_FILENO, QIODevice::WriteOnly);
+        file = std::move(standardOutput);
+    } else if (isSpecialFile(path)) {
+        auto special = std::make_unique<QFile>(name);
+        opened = special->open(QIODevice::WriteOnly);
+        file = std::move(special);
+    } else {
+        auto saved = std::make_unique<QSaveFile>(name);
+        opened = saved->open(QIODevice::WriteOnly);
+        file = std::move(saved);
     }
-    if (isSpecialFile(path)) {
-        auto file = std::unique_ptr<OutputFile>(new OutputFile(path, path, nullptr));
-        if (!file->m_file) {
-            problem = "cannot write " + path + ": " + reason(errno);
-            return nullptr;
-        }
-        return file;
-    }
-    std::vector<char> pattern(path.begin(), path.end());
-    for (const char c : std::string(".part-XXXXXX")) {
-        pattern.push_back(c);
-    }
-    pattern.push_back('\0');
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) {
-        problem = "cannot write " + path + ": " + reason(errno);
+    if (!opened) {
+        problem = problemWith(path, *file);
         return nullptr;
     }
-    ::close(descriptor);
-    const std::string temporary(pattern.data());
-    if (registerTemporary(temporary) < 0) {
-        ::unlink(temporary.c_str());
-        problem = "cannot write " + path + ": too many outputs";
-        return nullptr;
-    }
-    auto file = std::unique_ptr<OutputFile>(new OutputFile(path, temporary, nullptr));
-    file->m_temporary = true;
-    if (!file->m_file) {
-        problem = "cannot write " + path + ": " + reason(errno);
-        return nullptr;
-    }
-    return file;
+    return std::unique_ptr<OutputFile>(new OutputFile(path, std::move(file)));
 }
 
-OutputFile::OutputFile(std::string path, std::string writePath, std::ostream* standardOutput)
-    : m_path(std::move(path)), m_writePath(std::move(writePath)), m_standardOutput(standardOutput) {
-    if (m_standardOutput == nullptr) {
-        errno = 0;
-        m_file.open(m_writePath, std::ios::binary | std::ios::trunc);
-    }
-}
-
-OutputFile::~OutputFile() {
-    if (m_temporary && !m_committed) {
-        m_file.close();
-        ::unlink(m_writePath.c_str());
-        forgetTemporary(m_writePath);
-    }
-}
-
-std::ostream& OutputFile::stream() {
-    if (m_standardOutput != nullptr) {
-        return *m_standardOutput;
-    }
-    return m_file;
-}
+OutputFile::OutputFile(std::string path, std::unique_ptr<QFileDevice> file)
+    : m_path(std::move(path)), m_file(std::move(file)), m_buffer(*m_file), m_stream(&m_buffer) {}
 
 std::optional<std::string> OutputFile::commit() {
-    if (m_standardOutput != nullptr) {
-        if (const auto problem = flushProblem(*m_standardOutput)) {
-            return "cannot write to standard output: " + *problem;
+    m_stream.flush();
+    if (!m_stream.good() || !m_file->flush()) {
+        return problemWith(m_path, *m_file);
+    }
+    if (auto* saved = dynamic_cast<QSaveFile*>(m_file.get())) {
+        if (!saved->commit()) {
+            return problemWith(m_path, *saved);
         }
         return std::nullopt;
     }
-    errno = 0;
-    m_file.flush();
-    const bool written = m_file.good();
-    const int flushError = errno;
-    m_file.close();
-    if (!written || m_file.fail()) {
-        return "cannot write " + m_path + ": " + reason(flushError != 0 ? flushError : errno);
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError) {
+        return problemWith(m_path, *m_file);
     }
-    if (m_temporary) {
-        std::error_code error;
-        std::filesystem::rename(m_writePath, m_path, error);
-        if (error) {
-            return "cannot write " + m_path + ": " + error.message();
-        }
-        forgetTemporary(m_writePath);
-    }
-    m_committed = true;
     return std::nullopt;
 }
 
@@ -165,7 +103,7 @@ std::optional<std::string> flushProblem(std::ostream& out) {
     if (out.good()) {
         return std::nullopt;
     }
-    return reason(errno);
+    return errno != 0 ? std::strerror(errno) : "write error";
 }
 
 }  // namespace quintaro::lab

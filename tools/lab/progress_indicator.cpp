@@ -1,7 +1,11 @@
 #include "tools/lab/progress_indicator.h"
 
 #include <unistd.h>
+
 #include <chrono>
+#include <cmath>
+
+#include "tools/lab/report_format.h"
 
 namespace quintaro::lab {
 namespace {
@@ -10,11 +14,31 @@ using namespace std::chrono_literals;
 constexpr auto kQuietTime = 1s;
 constexpr auto kRedrawInterval = 200ms;
 
+// As many decimals as it takes for a long run to show that it moves.
+std::string percent(double share) {
+    const double value = 100.0 * share;
+    const int decimals = value >= 1.0 || value == 0.0 ? 0 : value >= 0.01 ? 2 : 4;
+    return fixed(value, decimals) + "%";
+}
+
 }  // namespace
 
-ProgressIndicator::ProgressIndicator(std::ostream& out, std::string label, std::int64_t total,
-                                     bool enabled)
-    : m_out(out), m_label(std::move(label)), m_total(total) {
+std::string describeProgress(const Progress& progress) {
+    std::string text = progress.phase + ": ";
+    if (const auto share = progress.share()) {
+        text += percent(*share);
+    } else {
+        text += std::to_string(progress.done);
+    }
+    if (progress.left) {
+        text += (progress.totalIsUpperBound ? ", at most " : ", about ") +
+                describeDuration(*progress.left) + " left";
+    }
+    return text;
+}
+
+ProgressIndicator::ProgressIndicator(std::ostream& out, const RunControl& control, bool enabled)
+    : m_out(out), m_control(control) {
     if (enabled) {
         m_thread = std::thread([this] { run(); });
     }
@@ -38,29 +62,25 @@ bool ProgressIndicator::standardErrorIsTerminal() {
 
 void ProgressIndicator::run() {
     std::unique_lock lock(m_mutex);
-    bool drawn = false;
     if (!m_wake.wait_for(lock, kQuietTime, [this] { return m_stop; })) {
         do {
-            draw(drawn);
+            draw();
         } while (!m_wake.wait_for(lock, kRedrawInterval, [this] { return m_stop; }));
     }
-    if (drawn) {
+    if (m_drawnWidth > 0) {
         // Blank out the line so that the report starts on a clean one.
-        m_out << '\r' << std::string(m_label.size() + 24, ' ') << '\r' << std::flush;
+        m_out << '\r' << std::string(m_drawnWidth, ' ') << '\r' << std::flush;
     }
 }
 
-void ProgressIndicator::draw(bool& drawn) {
-    const std::int64_t done = m_done.load(std::memory_order_relaxed);
-    m_out << '\r' << m_label << ": ";
-    if (m_total > 0) {
-        m_out << static_cast<int>(100.0 * static_cast<double>(done) / static_cast<double>(m_total))
-              << '%';
-    } else {
-        m_out << done;
+void ProgressIndicator::draw() {
+    const std::string text = describeProgress(m_control.progress());
+    m_out << '\r' << text;
+    if (text.size() < m_drawnWidth) {
+        m_out << std::string(m_drawnWidth - text.size(), ' ');
     }
-    m_out << "   " << std::flush;
-    drawn = true;
+    m_out << std::flush;
+    m_drawnWidth = std::max(m_drawnWidth, text.size());
 }
 
 }  // namespace quintaro::lab

@@ -2,48 +2,45 @@
 
 // A progress line on standard error for runs that take longer than a second,
 // shown only when standard error is a terminal, so that logs and pipes stay
-// clean. Workers report with advance() or setDone(), which cost one relaxed
-// atomic operation; a thread of its own redraws the line a few times a
-// second and clears it when the run ends.
+// clean: the phase, how far it has come and the time left ("fair tables and
+// shuffles: 12%, at most 3 min 20 s left"). A thread of its own reads the
+// run's RunControl a few times a second and clears the line when the run ends.
 
-#include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <ostream>
-#include <string>
 #include <thread>
+
+#include "tools/lab/run_control.h"
 
 namespace quintaro::lab {
 
 class ProgressIndicator {
 public:
-    // With a `total` of 0 the line shows the count done instead of a percentage.
-    ProgressIndicator(std::ostream& out, std::string label, std::int64_t total, bool enabled);
+    ProgressIndicator(std::ostream& out, const RunControl& control, bool enabled);
     ProgressIndicator(const ProgressIndicator&) = delete;
     ProgressIndicator& operator=(const ProgressIndicator&) = delete;
     ProgressIndicator(ProgressIndicator&&) = delete;
     ProgressIndicator& operator=(ProgressIndicator&&) = delete;
     ~ProgressIndicator();
 
-    void advance(std::int64_t amount) { m_done.fetch_add(amount, std::memory_order_relaxed); }
-    void setDone(std::int64_t done) { m_done.store(done, std::memory_order_relaxed); }
-
     // Whether standard error is a terminal.
     [[nodiscard]] static bool standardErrorIsTerminal();
 
 private:
     void run();
-    void draw(bool& drawn);
+    void draw();
 
     std::ostream& m_out;
-    std::string m_label;
-    std::int64_t m_total;
-    std::atomic<std::int64_t> m_done{0};
+    const RunControl& m_control;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
+    std::size_t m_drawnWidth = 0;
     std::thread m_thread;
 };
+
+// The progress line's text.
+[[nodiscard]] std::string describeProgress(const Progress& progress);
 
 }  // namespace quintaro::lab

@@ -17,8 +17,10 @@ public:
     void add(const CoupRecord& coup) {
         const std::int64_t stake = coup.stake;
         m_figures.booked.book(stake, coup.win);
-        m_figures.sumStakeSquared += stake * stake;
         if (stake > 0) {
+            const auto s = static_cast<std::size_t>(stake);
+            ++m_figures.coupsWithStake.at(s);
+            m_figures.hitsWithStake.at(s) += coup.win > 0 ? 1 : 0;
             ++m_figures.spinsWithBet;
             m_losingRun = coup.win > 0 ? 0 : m_losingRun + 1;
             m_figures.longestLosingRun = std::max(m_figures.longestLosingRun, m_losingRun);

@@ -1,36 +1,15 @@
 #include "tools/lab/text_report.h"
 
-#include <array>
-#include <cstdio>
 #include <iomanip>
 #include <string>
+
+#include "tools/lab/report_format.h"
 
 namespace quintaro::lab {
 namespace {
 
 constexpr int kLabelWidth = 34;
 constexpr int kValueWidth = 12;
-constexpr std::array<const char*, 3> kSpinsBefore = {"1 spin", "2 spins", "3 spins"};
-
-std::string fixed(double value, int decimals) {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    return text.data();
-}
-
-std::string signedFixed(double value, int decimals) {
-    return (value >= 0 ? "+" : "") + fixed(value, decimals);
-}
-
-// A p-value or chance: fixed above 0.001, else in powers of ten.
-std::string chance(double p) {
-    if (p >= 0.001) {
-        return fixed(p, 3);
-    }
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.1e", p);
-    return text.data();
-}
 
 void row(std::ostream& out, const std::string& label, const std::string& value,
          const std::string& remark = {}) {
@@ -47,14 +26,15 @@ void row(std::ostream& out, const std::string& label, std::int64_t value,
     row(out, label, std::to_string(value), remark);
 }
 
-// A remark that says, beside the result, that a check failed.
-std::string failing(bool fails, const std::string& remark) {
-    return fails ? remark + "   FAILS: not what a fair wheel gives" : remark;
+// A check's row, with a word beside a check that fails.
+void row(std::ostream& out, const CheckRow& check) {
+    row(out, check.label, check.value,
+        check.fails ? check.remark + "   FAILS: not what a fair wheel gives" : check.remark);
 }
 
 std::string heading(const LabReport& report) {
     if (report.kind == LabRunKind::Simulation) {
-        return "Simulation of " + std::to_string(report.figures.spins()) +
+        return "Simulation of " + std::to_string(report.together().figures.spins()) +
                " spins of a fair wheel, seed " + std::to_string(report.seed);
     }
     std::string text = "Backtest of ";
@@ -64,34 +44,34 @@ std::string heading(const LabReport& report) {
     return text;
 }
 
-void writeDataCheck(const SourceCheck& source, std::ostream& out) {
-    const DataCheckResult& c = source.check;
-    out << "\nData check of " << source.source << "\n";
-    row(out, "uniformity, chi-square (36 df)", fixed(c.chiSquare, 1),
-        failing(c.uniformityFails(), "p " + chance(c.uniformityP)));
-    for (std::size_t i = 0; i < c.repeats.size(); ++i) {
-        const RepeatTest& r = c.repeats.at(i);
-        row(out, std::string("same number as ") + kSpinsBefore.at(i) + " before",
-            fixed(r.rate(), 4),
-            failing(c.repeatFails(i), "z " + signedFixed(r.z(), 2) + ", p " + chance(r.pValue()) +
-                                          "; 1/37 = 0.0270"));
-    }
-    row(out, "longest run of one number", c.longestRun.length,
-        failing(c.runFails(), "chance of one as long anywhere: " + chance(c.runChanceAnywhere)));
-    if (c.longestRepeat.length == 0) {
-        row(out, "longest repeated block", "none", "no block of 12 or more repeats the one before");
-    } else {
-        row(out, "longest repeated block", c.longestRepeat.length,
-            failing(c.repeatedBlockFails(),
-                    "chance of one as long anywhere: " + chance(c.repeatChanceAnywhere)));
-    }
-    if (c.anyFails()) {
+void writeDeviation(bool fails, std::ostream& out) {
+    if (fails) {
         out << "  The data deviate from a fair wheel (p < 0.001 after correcting for "
             << kDataChecks << " checks).\n";
-        if (c.recentNumbersFavoured()) {
-            out << "  A system that bets recent numbers profits from this deviation of the data,\n"
-                   "  not from the system.\n";
+    }
+}
+
+void writeDataChecks(const LabReport& report, std::ostream& out) {
+    const bool oneFile = report.dataChecks.size() == 1;
+    for (const SourceCheck& source : report.dataChecks) {
+        out << "\nData check of " << source.source << "\n";
+        bool fails = false;
+        for (const CheckRow& check : checkRows(source.check)) {
+            row(out, check);
+            fails = fails || check.fails;
         }
+        if (oneFile && report.repeatedBlocks) {
+            const CheckRow blocks = checkRow(*report.repeatedBlocks);
+            row(out, blocks);
+            fails = fails || blocks.fails;
+        }
+        writeDeviation(fails, out);
+    }
+    if (!oneFile && report.repeatedBlocks) {
+        out << "\nData check of all files together\n";
+        const CheckRow blocks = checkRow(*report.repeatedBlocks);
+        row(out, blocks);
+        writeDeviation(blocks.fails, out);
     }
 }
 
@@ -131,7 +111,7 @@ void writeFinalBalance(const BacktestFigures& f, std::ostream& out) {
 }
 
 void writeFigures(const LabReport& report, std::ostream& out) {
-    const BacktestFigures& f = report.figures;
+    const BacktestFigures& f = report.together().figures;
     row(out, "sessions", f.sessions);
     row(out, "spins", f.spins());
     if (report.skippedValues > 0) {
@@ -150,19 +130,60 @@ void writeFigures(const LabReport& report, std::ostream& out) {
     writeFinalBalance(f, out);
 }
 
-void writeChance(const LabReport& report, std::ostream& out) {
-    const ChanceView& chance = report.chance;
-    row(out, "expected loss at 1/37", fixed(report.figures.expectedLoss(), 1),
-        "on " + std::to_string(report.figures.booked.staked) + " units staked");
-    if (chance.fairTables == 0) {
-        row(out, "fair tables", "none", chance.whyNoFairTables);
+// The rows of one test of chance: how many draws, and where the result fell.
+void writeChanceTest(const ChanceTest& test, const BacktestFigures& figures,
+                     const std::string& draws, const std::string& what, std::uint64_t seed,
+                     std::ostream& out) {
+    if (!test.rank) {
+        row(out, draws, "none", test.whyNotRun);
         return;
     }
-    row(out, "fair tables", chance.fairTables,
-        "same lengths and systems, seed " + std::to_string(report.seed));
-    if (chance.percentile) {
-        row(out, "percentile of the net result", fixed(*chance.percentile, 1),
-            "share of fair tables that did worse");
+    const RankResult& rank = *test.rank;
+    row(out, draws, rank.draws,
+        (rank.stoppedEarly ? "stopped early: the result lies well inside them; " : what + ", ") +
+            "seed " + std::to_string(seed));
+    if (figures.booked.staked == 0) {
+        row(out, "percentile among " + draws, "-", "no bet, so nothing to compare");
+    } else {
+        row(out, "percentile among " + draws, describePercentile(rank),
+            "share of " + draws + " that did worse");
+    }
+}
+
+void writeChance(const LabReport& report, std::ostream& out) {
+    const VariantResult& together = report.together();
+    row(out, "expected loss at 1/37", fixed(together.figures.expectedLoss(), 1),
+        "on " + std::to_string(together.figures.booked.staked) + " units staked");
+    writeChanceTest(together.fairTables, together.figures, "fair tables",
+                    "same lengths and systems", report.seed, out);
+    writeChanceTest(together.shuffles, together.figures, "shuffles",
+                    "each file's numbers in shuffled order", report.seed, out);
+}
+
+// "; percentile 45.0 among 20 fair tables", or nothing for a test not run.
+std::string percentileAmong(const ChanceTest& test, const std::string& draws) {
+    if (!test.rank) {
+        return {};
+    }
+    return "; percentile " + describePercentile(*test.rank) + " among " +
+           std::to_string(test.rank->draws) + " " + draws;
+}
+
+void writeEachAlone(const LabReport& report, std::ostream& out) {
+    if (report.variants.size() < 2) {
+        return;
+    }
+    out << "\nEach system alone\n";
+    for (std::size_t v = 1; v < report.variants.size(); ++v) {
+        const VariantResult& alone = report.variants[v];
+        const BacktestFigures& f = alone.figures;
+        const auto r = f.returnPerUnit();
+        const std::string remark = f.booked.staked == 0
+                                       ? "no unit was staked"
+                                       : "net; " + fixed(*r, 4) + " per unit staked" +
+                                             percentileAmong(alone.fairTables, "fair tables") +
+                                             percentileAmong(alone.shuffles, "shuffles");
+        row(out, describe(alone.systems), f.net(), remark);
     }
 }
 
@@ -170,16 +191,19 @@ void writeChance(const LabReport& report, std::ostream& out) {
 
 void writeTextReport(const LabReport& report, std::ostream& out) {
     out << heading(report) << '\n';
-    out << "Systems: " << describe(report.systems) << "; initial balance " << report.initialBalance
-        << '\n';
-    for (const SourceCheck& source : report.dataChecks) {
-        writeDataCheck(source, out);
-    }
+    out << "Systems: " << describe(report.systems()) << "; initial balance "
+        << report.initialBalance << '\n';
+    writeDataChecks(report, out);
     out << "\nResult\n";
     writeFigures(report, out);
     out << "\nChance\n";
     writeChance(report, out);
-    out << "\nVerdict: " << verdictOf(report) << '\n';
+    writeEachAlone(report, out);
+    const auto verdicts = verdictLines(report);
+    out << "\nVerdict: " << verdicts.front() << '\n';
+    for (std::size_t i = 1; i < verdicts.size(); ++i) {
+        out << "  " << verdicts[i] << '\n';
+    }
 }
 
 }  // namespace quintaro::lab

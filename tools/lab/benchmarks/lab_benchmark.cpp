@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "tools/lab/data_check.h"
+#include "tools/lab/lab_run.h"
 #include "tools/lab/lab_session.h"
 #include "tools/lab/parallel_for.h"
 #include "tools/lab/permanence_reader.h"
+#include "tools/lab/repeated_block_search.h"
 #include "tools/lab/session_tally.h"
 #include "tools/lab/simulation.h"
 #include "tools/lab/spin_generator.h"
-#include "tools/lab/suspicious_record_check.h"
 
 namespace quintaro::lab {
 namespace {
@@ -67,10 +68,10 @@ void parallelSimulation(benchmark::State& state) {
     settings.sessions = 20;
     settings.systems = kAllSystems;
     settings.threads = static_cast<int>(state.range(0));
-    std::ostringstream quiet;
+    const std::vector<SystemChoice> variants = {kAllSystems};
     for ([[maybe_unused]] auto _ : state) {
-        ProgressIndicator progress(quiet, "simulating", settings.simulateSpins, false);
-        benchmark::DoNotOptimize(simulate(settings, 0, nullptr, progress));
+        RunControl control;
+        benchmark::DoNotOptimize(simulate(settings, variants, false, nullptr, control));
     }
     state.SetItemsProcessed(state.iterations() * settings.simulateSpins);
 }
@@ -100,7 +101,7 @@ void readingAPermanence(benchmark::State& state) {
         PermanenceReader reader(in);
         std::int64_t sum = 0;
         while (const auto entry = reader.next()) {
-            sum += *entry->number;
+            sum += entry->number;
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -108,35 +109,36 @@ void readingAPermanence(benchmark::State& state) {
 }
 BENCHMARK(readingAPermanence)->Unit(benchmark::kMillisecond);
 
-// The checks for runs and repeated blocks over the same million numbers,
-// read beforehand.
-void checkingForRunsAndRepeatedBlocks(benchmark::State& state) {
-    const std::vector<int> spins = fairSpins(1'000'000);
-    for ([[maybe_unused]] auto _ : state) {
-        SuspiciousRecordCheck check;
-        MessageList warnings;
-        for (std::size_t i = 0; i < spins.size(); ++i) {
-            check.add(spins[i], SourcePosition{1, static_cast<std::int64_t>(i) + 1}, warnings);
-        }
-        benchmark::DoNotOptimize(warnings.count());
-    }
-    state.SetItemsProcessed(state.iterations() * 1'000'000);
-}
-BENCHMARK(checkingForRunsAndRepeatedBlocks)->Unit(benchmark::kMillisecond);
-
-// The data check over the same million numbers.
+// The data check over the same million numbers, read beforehand: what it
+// takes as the spins are read.
 void checkingTheData(benchmark::State& state) {
     const std::vector<int> spins = fairSpins(1'000'000);
     for ([[maybe_unused]] auto _ : state) {
         DataCheck check;
-        for (const int n : spins) {
-            check.add(n);
+        MessageList warnings;
+        for (std::size_t i = 0; i < spins.size(); ++i) {
+            check.add(spins[i], SourcePosition{1, static_cast<std::int64_t>(i) + 1}, warnings);
         }
-        benchmark::DoNotOptimize(check);
+        benchmark::DoNotOptimize(check.finish(warnings));
     }
     state.SetItemsProcessed(state.iterations() * 1'000'000);
 }
 BENCHMARK(checkingTheData)->Unit(benchmark::kMillisecond);
+
+// The search for repeated blocks over the same million numbers, kept.
+void searchingForRepeatedBlocks(benchmark::State& state) {
+    SpinStore store;
+    store.startRecord("fair");
+    for (const int n : fairSpins(1'000'000)) {
+        store.add(n);
+    }
+    const RunControl control;
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(findRepeatedBlocks(store, control));
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(searchingForRepeatedBlocks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintaro::lab

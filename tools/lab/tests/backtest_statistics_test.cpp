@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/lab/fair_tables.h"
+#include "tools/lab/chance_tests.h"
 #include "tools/lab/lab_session.h"
 #include "tools/lab/session_tally.h"
 
@@ -41,15 +41,16 @@ std::vector<int> upFrom(int first, int count) {
 }
 
 TEST(SessionTally, measuresTheDrawdownFromTheHighestBalanceBefore) {
-    // 1000 -> 1010 -> 990 (fall 20) -> 1030 -> 980 (fall 50) -> 1000.
+    // 1000 -> 1010 -> 990 (fall 20) -> 1025 -> 995 -> 975 (fall 50) -> 1000.
     const BacktestFigures f = tallyOf({{1, 4, 0, 0, 1000},
-                                       {2, 4, 2, 12, 1010},
+                                       {2, 4, 26, 36, 1010},
                                        {3, 4, 20, 0, 990},
-                                       {4, 4, 4, 44, 1030},
-                                       {5, 4, 50, 0, 980},
-                                       {6, 4, 16, 36, 1000}});
+                                       {4, 4, 1, 36, 1025},
+                                       {5, 4, 30, 0, 995},
+                                       {6, 4, 20, 0, 975},
+                                       {7, 4, 11, 36, 1000}});
     EXPECT_EQ(f.largestDrawdown, 50);
-    EXPECT_EQ(f.lowestBalance, 980);
+    EXPECT_EQ(f.lowestBalance, 975);
     EXPECT_EQ(f.finalBalanceSum, 1000);
 }
 
@@ -157,28 +158,6 @@ TEST(BacktestFigures, givesAnIntervalOfTheReturnWithinWhatIsPossible) {
     EXPECT_DOUBLE_EQ(tallyOf(coups(74, 5, 0)).returnInterval()->low, -1.0);
     EXPECT_NEAR(tallyOf(coups(2, 1, 1)).expectedLoss(), 2.0 / 37.0, 1e-12);
 }
-
-struct PercentileCase {
-    std::int64_t net;
-    double percentile;
-};
-
-// Names the row in test listings instead of dumping its bytes.
-void PrintTo(const PercentileCase& c, std::ostream* os) {
-    *os << "net " << c.net;
-}
-
-class PercentileAmongFairTables : public ::testing::TestWithParam<PercentileCase> {};
-
-TEST_P(PercentileAmongFairTables, countsTablesBelowAndHalfTheTies) {
-    const std::vector<std::int64_t> nets = {-10, 0, 0, 5, 20};
-    EXPECT_DOUBLE_EQ(percentileAmong(GetParam().net, nets), GetParam().percentile);
-}
-
-INSTANTIATE_TEST_SUITE_P(FiveTables, PercentileAmongFairTables,
-                         ::testing::Values(PercentileCase{-11, 0.0}, PercentileCase{-10, 10.0},
-                                           PercentileCase{0, 40.0}, PercentileCase{3, 60.0},
-                                           PercentileCase{20, 90.0}, PercentileCase{21, 100.0}));
 
 TEST(QuantileOfSorted, interpolatesBetweenNeighbours) {
     const std::vector<std::int64_t> sorted = {0, 10, 20, 30, 40};

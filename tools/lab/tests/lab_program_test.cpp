@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,16 +121,79 @@ TEST_F(LabProgram, writesItsOutputsCompletelyUnderTheirNames) {
     EXPECT_EQ(left, (std::vector<std::string>{"balance.png", "coups.csv"}));
 }
 
-TEST_F(LabProgram, leavesNoHalfFileWhenInterrupted) {
+class InterruptedLabProgram : public LabProgram, public ::testing::WithParamInterface<int> {};
+
+// Whatever signal ends the run, its outputs are removed, temporaries and all,
+// and the program ends as that signal ends it.
+TEST_P(InterruptedLabProgram, leavesNoHalfFile) {
+    const int signal = GetParam();
     const pid_t pid = start({"--simulate", "1000000000", "--csv", path("coups.csv"), "--plot",
                              path("balance.png"), "--threads", "1"},
                             "/dev/null");
     // Long enough for the run to be well under way and the CSV to be growing.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ::kill(pid, SIGINT);
+    ::kill(pid, signal);
     const Finished f = wait(pid);
-    EXPECT_EQ(f.exitCode, 128 + SIGINT);
+    EXPECT_EQ(f.exitCode, 128 + signal);
     EXPECT_TRUE(filesLeft().empty()) << filesLeft().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedLabProgram, ::testing::Values(SIGHUP, SIGINT, SIGTERM),
+                         [](const auto& row) { return std::to_string(row.param); });
+
+// A new file gets what the umask allows; a file written over keeps its mode.
+TEST_F(LabProgram, writesFilesWithTheModesTheUserExpects) {
+    const mode_t before = ::umask(022);
+    const std::string kept = path("kept.csv");
+    std::ofstream(kept) << "old\n";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const Finished f = run({"--simulate", "100", "--csv", path("new.csv"), "--plot",
+                            path("new.png"), "--fair-tables", "0"});
+    const Finished g = run({"--simulate", "100", "--csv", kept, "--fair-tables", "0"});
+    ::umask(before);
+    ASSERT_EQ(f.exitCode, 0) << f.err;
+    ASSERT_EQ(g.exitCode, 0) << g.err;
+    const auto modeOf = [](const std::string& file) {
+        return fs::status(file).permissions() & fs::perms::all;
+    };
+    const auto readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
+    EXPECT_EQ(modeOf(path("new.csv")), readable);
+    EXPECT_EQ(modeOf(path("new.png")), readable);
+    EXPECT_EQ(modeOf(kept), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_GT(fs::file_size(kept), 100U);
+}
+
+// /dev/zero never ends and holds no number: the read stops at its first
+// bytes, in the memory of any small run.
+TEST_F(LabProgram, refusesDevZeroAtOnceInLittleMemory) {
+    const Finished f = run({"--report", "/dev/zero"});
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_NE(f.err.find("/dev/zero: line 1, column 1: '\\x00\\x00"), std::string::npos) << f.err;
+    EXPECT_NE(f.err.find("is not a number; the file is read no further"), std::string::npos);
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    constexpr long kMostKiB = 200 * 1024;
+    EXPECT_LT(usage.ru_maxrss, kMostKiB);
+}
+
+// With --csv -, standard output carries the CSV alone and the report goes
+// to standard error, so that neither spoils the other.
+TEST_F(LabProgram, keepsTheCsvOnStandardOutputApartFromTheReport) {
+    const std::string out = path("out");
+    const Finished f = wait(start({"--simulate", "50", "--csv", "-", "--json"}, out));
+    ASSERT_EQ(f.exitCode, 0) << f.err;
+    std::ifstream csv(out);
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "session,coup,number,stake,win,balance,board");
+    int rows = 0;
+    while (std::getline(csv, line)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 50);
+    EXPECT_EQ(f.err.find("{"), 0U) << f.err;
+    EXPECT_NE(f.err.find("\"kind\": \"simulation\""), std::string::npos);
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tools/lab/lab_session.h"
+#include "tools/lab/parallel_for.h"
 #include "tools/lab/session_tally.h"
 #include "tools/lab/spin_generator.h"
 
 namespace quintaro::lab {
 namespace {
 
-constexpr std::int64_t kTables = 1000;
+constexpr std::int64_t kTables = 2000;
 
 struct Coverage {
     std::int64_t held = 0;
@@ -22,8 +25,10 @@ struct Coverage {
 };
 
 Coverage coverageOver(const SystemChoice& systems, std::int64_t spins) {
-    Coverage coverage;
-    for (std::int64_t table = 0; table < kTables; ++table) {
+    // Each table's outcome at its place, so that the threads share nothing.
+    enum class Outcome : std::uint8_t { Missed, Held, Declined };
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(kTables));
+    parallelFor(kTables, availableThreads(), [&](int /*worker*/, std::int64_t table) {
         LabSession session(systems, 1000);
         SessionTally tally(1000);
         SpinGenerator wheel(static_cast<std::uint64_t>(spins), SpinPurpose::FairTable,
@@ -32,13 +37,13 @@ Coverage coverageOver(const SystemChoice& systems, std::int64_t spins) {
             tally.add(session.play(wheel.next()));
         }
         const auto interval = tally.figures().returnInterval();
-        if (!interval) {
-            ++coverage.declined;
-        } else if (interval->contains(-kHouseEdge)) {
-            ++coverage.held;
-        }
-    }
-    return coverage;
+        outcomes[static_cast<std::size_t>(table)] = !interval ? Outcome::Declined
+                                                    : interval->contains(-kHouseEdge)
+                                                        ? Outcome::Held
+                                                        : Outcome::Missed;
+    });
+    return {std::ranges::count(outcomes, Outcome::Held),
+            std::ranges::count(outcomes, Outcome::Declined)};
 }
 
 // Kept in the test's XML or JSON output (--gtest_output), for reading the
@@ -64,11 +69,15 @@ TEST_P(ReturnInterval, holdsTheHouseEdgeAsOftenAsItClaims) {
         record(spins, c);
         EXPECT_GE(c.held + c.declined, kTables * 93 / 100) << spins << " spins";
     }
-    const Coverage c = coverageOver(systems, 2000);
-    record(2000, c);
-    EXPECT_EQ(c.declined, 0);
-    EXPECT_GE(c.held, kTables * 93 / 100);
-    EXPECT_LE(c.held, kTables * 975 / 1000);
+    // Enough bets for an interval at every table, and 95% held within two
+    // standard errors of 2000 tables.
+    for (const std::int64_t spins : {2000, 20000}) {
+        const Coverage c = coverageOver(systems, spins);
+        record(spins, c);
+        EXPECT_EQ(c.declined, 0) << spins << " spins";
+        EXPECT_GE(c.held, kTables * 94 / 100) << spins << " spins";
+        EXPECT_LE(c.held, kTables * 96 / 100) << spins << " spins";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, ReturnInterval,

@@ -1,13 +1,12 @@
-// Simulations and fair tables: the same result on any number of threads, and
-// a return per unit staked that agrees with the house edge.
+// Simulations: the same result on any number of threads, every variant
+// played on the same spins, and a return per unit staked that agrees with
+// the house edge.
 
 #include "tools/lab/simulation.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "tools/lab/fair_tables.h"
+#include "tools/lab/lab_run.h"
 
 namespace quintaro::lab {
 namespace {
@@ -16,8 +15,6 @@ const SystemChoice kAllSystems = SystemChoice::all();
 
 SimulationResult simulated(std::int64_t spins, std::int64_t sessions, int threads,
                            const SystemChoice& systems = kAllSystems) {
-    std::ostringstream quiet;
-    ProgressIndicator progress(quiet, "simulating", spins, false);
     LabSettings settings;
     settings.mode = LabMode::Simulate;
     settings.simulateSpins = spins;
@@ -25,7 +22,8 @@ SimulationResult simulated(std::int64_t spins, std::int64_t sessions, int thread
     settings.systems = systems;
     settings.seed = 11;
     settings.threads = threads;
-    return simulate(settings, 2, nullptr, progress);
+    RunControl control;
+    return simulate(settings, variantsOf(systems), true, nullptr, control);
 }
 
 TEST(SessionLengths, shareTheSpinsAsEvenlyAsTheyGo) {
@@ -38,32 +36,26 @@ TEST(Simulation, givesTheSameResultOnAnyNumberOfThreads) {
     for (const int threads : {2, 3, 5}) {
         const SimulationResult many = simulated(60'000, 12, threads);
         EXPECT_EQ(many.figures, one.figures) << threads << " threads";
-        ASSERT_EQ(many.traces.size(), one.traces.size());
-        for (std::size_t i = 0; i < one.traces.size(); ++i) {
-            EXPECT_EQ(many.traces[i].spans().back().last, one.traces[i].spans().back().last);
-        }
+        ASSERT_TRUE(many.trace && one.trace);
+        EXPECT_EQ(many.trace->spans().size(), one.trace->spans().size());
+        EXPECT_EQ(many.trace->lastBalance(), one.trace->lastBalance());
     }
-    EXPECT_EQ(one.figures.sessions, 12);
-    EXPECT_EQ(one.figures.spins(), 60'000);
+    ASSERT_EQ(one.figures.size(), 4U);
+    EXPECT_EQ(one.figures.front().sessions, 12);
+    EXPECT_EQ(one.figures.front().spins(), 60'000);
+    // The trace runs the sessions one after another with one purse.
+    EXPECT_EQ(one.trace->coups(), 60'000);
+    EXPECT_EQ(one.trace->lastBalance() - 1000, one.figures.front().net());
 }
 
-TEST(FairTables, giveTheSameNetsAndBandOnAnyNumberOfThreads) {
-    std::ostringstream quiet;
-    ProgressIndicator progress(quiet, "fair tables", 0, false);
-    LabSettings settings;
-    settings.systems = kAllSystems;
-    settings.seed = 3;
-    settings.threads = 1;
-    const std::vector<std::int64_t> lengths = {300, 500};
-    const FairTableSetup setup{lengths, 40, true};
-    const FairTableResults one = runFairTables(settings, setup, progress);
-    settings.threads = 3;
-    const FairTableResults three = runFairTables(settings, setup, progress);
-    EXPECT_EQ(three.nets, one.nets);
-    ASSERT_TRUE(one.band && three.band);
-    EXPECT_EQ(three.band->low, one.band->low);
-    EXPECT_EQ(three.band->high, one.band->high);
-    EXPECT_EQ(one.band->coups.back(), 500);
+// Each alone plays the spins the systems together played: twin tracking
+// alone stakes one unit exactly where it stakes with the others.
+TEST(Simulation, playsEveryVariantOnTheSameSpins) {
+    const SimulationResult all = simulated(20'000, 2, 2);
+    SystemChoice twins = SystemChoice::none();
+    twins.tick(BettingSystem::Twins);
+    const SimulationResult alone = simulated(20'000, 2, 2, twins);
+    EXPECT_EQ(all.figures.at(2), alone.figures.front());
 }
 
 // Whatever the systems do, every unit staked loses 1/37 on average, so the
@@ -71,7 +63,7 @@ TEST(FairTables, giveTheSameNetsAndBandOnAnyNumberOfThreads) {
 // the books, the generator or the interval would move it away).
 TEST(Simulation, returnsMinusOneThirtySeventhPerUnitWithinItsInterval) {
     for (const SystemChoice& systems : {SystemChoice{}, kAllSystems}) {
-        const BacktestFigures f = simulated(300'000, 4, 2, systems).figures;
+        const BacktestFigures f = simulated(300'000, 4, 2, systems).figures.front();
         ASSERT_TRUE(f.returnInterval());
         EXPECT_TRUE(f.returnInterval()->contains(-kHouseEdge))
             << describe(systems) << ": " << f.returnInterval()->low << " to "
