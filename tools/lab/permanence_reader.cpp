@@ -41,24 +41,55 @@ std::optional<int> rouletteNumber(std::string_view text) {
     return std::nullopt;
 }
 
+// The length of the UTF-8 character that starts at `at`, or 0 when the bytes
+// there are no whole character or encode a control character (C1 controls
+// such as U+009B, which some terminals obey as an escape).
+std::size_t printableCharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0x20U && lead < 0x7FU) {
+        return 1;
+    }
+    std::size_t length = 0;
+    if (lead >= 0xC2U && lead <= 0xDFU) {
+        length = 2;
+    } else if (lead >= 0xE0U && lead <= 0xEFU) {
+        length = 3;
+    } else if (lead >= 0xF0U && lead <= 0xF4U) {
+        length = 4;
+    }
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0U) != 0x80U) {
+            return 0;
+        }
+    }
+    const bool c1Control = lead == 0xC2U && static_cast<unsigned char>(text[at + 1]) < 0xA0U;
+    return c1Control ? 0 : length;
+}
+
 // The value as a message quotes it: cut at a character boundary when long,
-// and with control bytes written as \xNN, so that a binary file's bytes
-// cannot garble the terminal.
+// and with every byte that is not part of a printable UTF-8 character
+// written as \xNN, so that a binary file's bytes cannot garble the terminal.
 std::string quoted(const std::string& text) {
     std::size_t cut = std::min(text.size(), PermanenceReader::kLongestValue);
     while (cut < text.size() && cut > 0 && !startsCharacter(text[cut])) {
         --cut;
     }
+    const std::string_view kept(text.data(), cut);
     std::string shown;
-    for (std::size_t i = 0; i < cut; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20U || byte == 0x7FU) {
+    for (std::size_t i = 0; i < kept.size();) {
+        if (const std::size_t length = printableCharacterAt(kept, i); length > 0) {
+            shown += kept.substr(i, length);
+            i += length;
+        } else {
             constexpr std::string_view kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(kept[i]);
             shown += "\\x";
             shown += kHex[byte >> 4U];
             shown += kHex[byte & 0xFU];
-        } else {
-            shown += text[i];
+            ++i;
         }
     }
     return cut < text.size() ? shown + "..." : shown;

@@ -80,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2},
                    {"line 2, column 1: '3x' is not a number; the file is read no further"}},
         ReaderCase{"binaryBytesAreShownAsCodes",
-                   std::string("5,\0\x01\x7F", 5),
+                   std::string("5,\0\x01\x7F\x9B\xC2\x9B\xE4", 9),
                    {5},
-                   {"line 1, column 3: '\\x00\\x01\\x7F' is not a number; the file is read no "
-                    "further"}},
+                   {"line 1, column 3: '\\x00\\x01\\x7F\\x9B\\xC2\\x9B\\xE4' is not a number; "
+                    "the file is read no further"}},
         ReaderCase{"emptyValueBetweenCommas",
                    "4,,5, ,6",
                    {4, 5, 6},
