@@ -13,8 +13,9 @@
 // hold their windows alike and so choose the same anchors at the same
 // offsets; anchors with the same key are paired and each pair is stretched
 // both ways to the whole block. To keep memory near flat the anchors are
-// gathered in several passes, each holding only the keys of one share of
-// the hash range: at most one byte a spin, a fifth of that on fair spins.
+// kept as one-byte gaps between their places, and paired in several passes,
+// each holding only the anchors of one range of keys: together at most two
+// bytes a spin whatever the spins, under one on fair spins.
 
 #include <cstdint>
 

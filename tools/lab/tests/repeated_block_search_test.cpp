@@ -158,6 +158,27 @@ TEST(RepeatedBlocks, areTheSameExhaustivelyAndByAnchors) {
     EXPECT_EQ(anchored.longest, exhaustive.longest);
 }
 
+// Records of few different keys give ranges too full to hold at once:
+// a run of one number (a single key) and a short pattern played over and
+// over (a few keys in one range). The search still finds them as blocks
+// far longer than chance makes.
+TEST(RepeatedBlocks, areFoundInRecordsOfFewKeys) {
+    constexpr std::int64_t kSpins = 400'000;
+    std::vector<int> sameNumber(kSpins, 17);
+    std::vector<int> pattern(kSpins);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        pattern[i] = static_cast<int>(i % 3);
+    }
+    const RunControl control;
+    for (const std::vector<int>& record : {sameNumber, pattern}) {
+        const SpinStore store = storeOf({record});
+        const RepeatedBlockCheck check =
+            checkRepeatedBlocks(store, findRepeatedBlocks(store, control));
+        EXPECT_GT(check.length, kSpins - 10);
+        EXPECT_TRUE(check.fails());
+    }
+}
+
 // A block never runs from one file into the next.
 TEST(RepeatedBlocks, endAtTheEndOfAFile) {
     const std::vector<int> tail = {1, 2, 3, 4, 5, 6, 7, 8, 9};
