@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    void addSpan(const BalanceSpan& span);
+    void addSpan(const BalanceSpan& added);
     void mergeNeighbours();
 
     std::int64_t m_initialBalance;

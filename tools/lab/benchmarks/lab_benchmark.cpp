@@ -1,5 +1,6 @@
 // The speed of the lab's paths: the engine as the lab drives it, a simulated
-// session with its figures, parallel simulation, and reading permanences.
+// session with its figures, parallel simulation, the replays of the chance
+// tests, and reading and checking permanences.
 //
 //   build/release/tools/lab/benchmarks/lab_benchmark
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/lab/chance_tests.h"
 #include "tools/lab/data_check.h"
 #include "tools/lab/lab_run.h"
 #include "tools/lab/lab_session.h"
@@ -76,6 +78,38 @@ void parallelSimulation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * settings.simulateSpins);
 }
 BENCHMARK(parallelSimulation)
+    ->Arg(1)
+    ->Arg(availableThreads())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The fair tables and shuffles of a backtest, on 1 and on all cores: 100 of
+// each over a record of 200,000 spins. The observed result is set beyond
+// reach so that neither test stops early and every table is replayed.
+void replayingTheChanceTests(benchmark::State& state) {
+    constexpr std::int64_t kSpins = 200'000;
+    constexpr std::int64_t kTables = kLeastDraws;
+    SpinStore record;
+    record.startRecord("fair");
+    for (const int n : fairSpins(kSpins)) {
+        record.add(n);
+    }
+    LabSettings settings;
+    settings.threads = static_cast<int>(state.range(0));
+    ChanceSetup setup;
+    setup.variants = {SystemChoice{}};
+    setup.observedNets = {std::int64_t{1} << 40};
+    setup.sessionLengths = {kSpins};
+    setup.records = &record;
+    setup.mostFairTables = kTables;
+    setup.mostShuffles = kTables;
+    for ([[maybe_unused]] auto _ : state) {
+        RunControl control;
+        benchmark::DoNotOptimize(runChanceTests(settings, setup, control));
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * kTables * kSpins);
+}
+BENCHMARK(replayingTheChanceTests)
     ->Arg(1)
     ->Arg(availableThreads())
     ->Unit(benchmark::kMillisecond)
