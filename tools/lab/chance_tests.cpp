@@ -128,7 +128,7 @@ private:
         return open;
     }
 
-    std::int64_t batchSize(const OpenTests& open) const {
+    [[nodiscard]] std::int64_t batchSize(const OpenTests& open) const {
         const auto variants = static_cast<std::int64_t>(open.fair.size() + open.order.size());
         const std::int64_t coupsPerTable = std::max<std::int64_t>(1, variants * m_runLength);
         const std::int64_t perThread = std::clamp<std::int64_t>(
@@ -175,6 +175,7 @@ private:
     std::vector<std::int64_t> playTable(std::int64_t table, const std::vector<std::size_t>& open,
                                         SpinPurpose purpose, BandRow* band) {
         std::vector<SystemChoice> variants;
+        variants.reserve(open.size());
         for (const std::size_t v : open) {
             variants.push_back(m_setup.variants[v]);
         }
@@ -224,7 +225,7 @@ private:
         m_control.checkCancelled();
     }
 
-    ChanceResults results() const {
+    [[nodiscard]] ChanceResults results() const {
         ChanceResults results;
         for (std::size_t v = 0; v < m_setup.variants.size(); ++v) {
             results.fair.push_back(m_fair[v] ? std::optional(m_fair[v]->result()) : std::nullopt);
@@ -238,7 +239,7 @@ private:
     }
 
     // The band over the tables the test of the systems together counted.
-    BalanceBand band(std::int64_t tables) const {
+    [[nodiscard]] BalanceBand band(std::int64_t tables) const {
         BalanceBand band{m_bandCoups, {}, {}};
         const std::size_t points = m_bandCoups.size();
         std::vector<std::int64_t> column(static_cast<std::size_t>(tables));

@@ -103,8 +103,9 @@ private:
         for (const auto& [option, path] : outputs) {
             for (const std::string& input : m_settings.files) {
                 if (input != kStandardStream && sameFile(path, input)) {
-                    return option + " " + path + " would write over the input " + input +
-                           "; choose another file";
+                    std::string problem = option;
+                    problem.append(" ").append(path).append(" would write over the input ");
+                    return problem.append(input).append("; choose another file");
                 }
             }
         }

@@ -98,7 +98,7 @@ std::string quoted(const std::string& text) {
 }  // namespace
 
 std::string describeEntry(const PermanenceEntry& entry) {
-    const std::string where = describe(entry.at) + ": ";
+    std::string where = describe(entry.at) + ": ";
     switch (entry.kind) {
         case EntryKind::Number:
             return where + std::to_string(entry.number);

@@ -228,11 +228,14 @@ TEST_F(LabCommandFiles, refusesAnOutputThatWouldWriteOverAnInput) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Clash& clash :
-         {Clash{{"--csv", input}, "--csv " + input + " would write over the input " + input},
-          Clash{{"--csv", hardLink}, "--csv " + hardLink + " would write over the input " + input},
-          Clash{{"--csv", file("same.png"), "--plot", file("same.png")},
-                "--csv and --plot name the same file " + file("same.png")}}) {
+    const auto writesOver = [&input](const std::string& output) {
+        std::string message = "--csv ";
+        return message.append(output).append(" would write over the input ").append(input);
+    };
+    for (const Clash& clash : {Clash{{"--csv", input}, writesOver(input)},
+                               Clash{{"--csv", hardLink}, writesOver(hardLink)},
+                               Clash{{"--csv", file("same.png"), "--plot", file("same.png")},
+                                     "--csv and --plot name the same file " + file("same.png")}}) {
         std::vector<std::string> args = {"--report", input, "--fair-tables", "0"};
         args.insert(args.end(), clash.args.begin(), clash.args.end());
         const LabRun run = runLabWith(args);

@@ -173,7 +173,7 @@ TEST_F(LabProgram, refusesDevZeroAtOnceInLittleMemory) {
     EXPECT_NE(f.err.find("is not a number; the file is read no further"), std::string::npos);
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
-    constexpr long kMostKiB = 200 * 1024;
+    constexpr long kMostKiB = 200L * 1024;
     EXPECT_LT(usage.ru_maxrss, kMostKiB);
 }
 
@@ -192,7 +192,7 @@ TEST_F(LabProgram, keepsTheCsvOnStandardOutputApartFromTheReport) {
         ++rows;
     }
     EXPECT_EQ(rows, 50);
-    EXPECT_EQ(f.err.find("{"), 0U) << f.err;
+    EXPECT_EQ(f.err.find('{'), 0U) << f.err;
     EXPECT_NE(f.err.find("\"kind\": \"simulation\""), std::string::npos);
 }
 
