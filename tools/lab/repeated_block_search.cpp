@@ -76,11 +76,10 @@ RepeatedBlockSearch searchExhaustively(const SpinStore& store) {
 }
 
 // The anchors of a store: of every kWindow neighbouring places whose next
-// keyLength spins lie in one record, the one whose next spins hash lowest.
-// Among equal hashes, as in a run of one number, an anchor is kept while it
-// stays in the window and then the newest is taken, so that even such a run
-// gives only one anchor in kWindow places. Each anchor is handed over once,
-// with its hash.
+// keyLength spins lie in one record, the one whose next spins hash lowest
+// (the first of equals). Each anchor is handed over once, with its hash.
+// The choice depends only on the window's spins, so two copies of a block
+// choose alike; a run of one number makes every place an anchor.
 class AnchorScan {
 public:
     AnchorScan(const SpinStore& store, int keyLength)
@@ -93,7 +92,7 @@ public:
         std::array<Candidate, kRing> window{};  // a monotone queue, as a ring
         std::size_t head = 0;
         std::size_t count = 0;
-        Candidate anchor{-kWindow - 1, kNoHash};
+        std::int64_t lastAnchor = -1;
         // The last keyLength spins, six bits each.
         std::uint64_t key = 0;
         std::int64_t spinsInRow = 0;
@@ -111,7 +110,7 @@ public:
             const Candidate next{start, spinsInRow >= m_keyLength ? SplitMix64::mix(key) : kNoHash};
             // The queue keeps, oldest first, the places that may still be a
             // window's lowest: each hashes lower than the ones before it.
-            while (count > 0 && window[(head + count - 1) % kRing].hash >= next.hash) {
+            while (count > 0 && window[(head + count - 1) % kRing].hash > next.hash) {
                 --count;
             }
             window[(head + count) % kRing] = next;
@@ -121,11 +120,9 @@ public:
                 --count;
             }
             const Candidate& lowest = window[head];
-            const bool anchorLeft = anchor.place <= start - kWindow;
-            if (start >= kWindow - 1 && lowest.hash != kNoHash &&
-                (anchorLeft || lowest.hash < anchor.hash)) {
-                anchor = lowest;
-                take(anchor.place, anchor.hash);
+            if (start >= kWindow - 1 && lowest.hash != kNoHash && lowest.place != lastAnchor) {
+                lastAnchor = lowest.place;
+                take(lowest.place, lowest.hash);
             }
         }
     }
