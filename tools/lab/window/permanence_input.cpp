@@ -35,8 +35,11 @@ std::vector<std::pair<QString, std::optional<lab::SourcePosition>>> problemsOf(
     const lab::SourceReading& source) {
     std::vector<std::pair<QString, std::optional<lab::SourcePosition>>> problems;
     const QString name = inWords(source.name);
+    const auto located = [&name](const std::string& message) {
+        return std::pair(name + QStringLiteral(": ") + inWords(message), placeIn(message));
+    };
     for (const std::string& message : source.badValues.kept()) {
-        problems.emplace_back(name + QStringLiteral(": ") + inWords(message), placeIn(message));
+        problems.push_back(located(message));
     }
     if (source.badValues.notKept() > 0) {
         problems.emplace_back(PermanenceInput::tr("%1: and %2 more bad values")
@@ -45,9 +48,7 @@ std::vector<std::pair<QString, std::optional<lab::SourcePosition>>> problemsOf(
                               std::nullopt);
     }
     if (source.notANumber) {
-        problems.emplace_back(
-            PermanenceInput::tr("%1: %2; read no further").arg(name, inWords(*source.notANumber)),
-            placeIn(*source.notANumber));
+        problems.push_back(located(*source.notANumber));
     }
     if (source.readError) {
         problems.emplace_back(PermanenceInput::tr("%1: read error").arg(name), std::nullopt);

@@ -84,7 +84,7 @@ QWidget* ResultPage::makeSaveRow() {
         {ReportFormat::Text, tr("Report as &text…")},
         {ReportFormat::Json, tr("Report as &JSON…")},
         {ReportFormat::Csv, tr("Coups as &CSV…")},
-        {ReportFormat::Png, tr("Plot as P&NG…")},
+        {ReportFormat::Png, tr("Plot as PN&G…")},
     };
     const char* const names[] = {"saveTextButton", "saveJsonButton", "saveCsvButton",
                                  "savePngButton"};

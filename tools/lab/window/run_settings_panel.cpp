@@ -70,7 +70,7 @@ QWidget* RunSettingsPanel::makeNumbers() {
     m_balance->setValue(kStartAnfangssaldo);
     form->addRow(tr("&Initial balance:"), m_balance);
     m_fairTables = drawsBox(QStringLiteral("fairTablesBox"));
-    form->addRow(tr("&Fair tables:"), m_fairTables);
+    form->addRow(tr("F&air tables:"), m_fairTables);
     m_shuffles = drawsBox(QStringLiteral("shufflesBox"));
     form->addRow(tr("S&huffles:"), m_shuffles);
     return group;
