@@ -45,6 +45,15 @@ QString phaseInWords(const std::string& phase) {
     return QString::fromStdString(phase);
 }
 
+// Quintaro Labor's icon in every size the resources hold.
+QIcon laborIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/labor-icon/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 // The file name a save dialog proposes, and the files it lists.
 std::pair<QString, QString> saveProposal(ReportFormat format) {
     switch (format) {
@@ -65,6 +74,7 @@ std::pair<QString, QString> saveProposal(ReportFormat format) {
 LabWindow::LabWindow(const QStringList& files, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("labWindow"));
     setWindowTitle(tr("Quintaro Labor"));
+    setWindowIcon(laborIcon());
     setAcceptDrops(true);
     auto* splitter = new QSplitter;
     splitter->addWidget(makeControls());
@@ -79,9 +89,8 @@ LabWindow::LabWindow(const QStringList& files, QWidget* parent) : QMainWindow(pa
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressInterval);
     connect(m_progressTimer, &QTimer::timeout, this, &LabWindow::showProgress);
-    connect(&m_job, &LabJob::finished, this, &LabWindow::finishRun);
     connect(m_page, &ResultPage::saveRequested, this, &LabWindow::save);
-    m_input->addFiles(files);
+    m_inputPanel->addFiles(files);
     setRunning(false);
     resize(1180, 800);
 }
@@ -91,9 +100,9 @@ LabWindow::~LabWindow() = default;
 QWidget* LabWindow::makeControls() {
     auto* controls = new QWidget;
     auto* layout = new QVBoxLayout(controls);
-    m_input = new PermanenceInput;
+    m_inputPanel = new PermanenceInput;
     m_settings = new RunSettingsPanel;
-    layout->addWidget(m_input, 1);
+    layout->addWidget(m_inputPanel, 1);
     layout->addWidget(m_settings);
     layout->addWidget(makeRunRow());
     m_progress = new QProgressBar;
@@ -130,7 +139,7 @@ QWidget* LabWindow::makeRunRow() {
 
 void LabWindow::makeMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open permanences…"), QKeySequence::Open, m_input,
+    file->addAction(tr("&Open permanences…"), QKeySequence::Open, m_inputPanel,
                     &PermanenceInput::chooseFiles);
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -143,15 +152,15 @@ void LabWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void LabWindow::dropEvent(QDropEvent* event) {
-    m_input->addFiles(droppedFiles(event->mimeData()));
+    m_inputPanel->addFiles(droppedFiles(event->mimeData()));
     event->acceptProposedAction();
 }
 
 void LabWindow::run() {
-    if (m_job.running()) {
+    if (m_task.running()) {
         return;
     }
-    if (m_input->isEmpty()) {
+    if (m_inputPanel->isEmpty()) {
         m_status->setText(tr("Open a permanence or type its numbers first."));
         return;
     }
@@ -161,24 +170,29 @@ void LabWindow::run() {
         m_status->setText(problem);
         return;
     }
-    m_input->clearProblems();
-    // The page shows the last run's answer from the job, which the new run replaces.
-    m_haveResult = false;
+    m_inputPanel->clearProblems();
+    m_input = {m_inputPanel->files(), m_inputPanel->typed(), PermanenceInput::typedName(),
+               *settings};
+    m_pending = std::make_unique<RunResult>();
+    m_task.start([input = m_input, result = m_pending.get()](
+                     lab::RunControl& control) { *result = runBacktest(input, control); },
+                 [this] { finishRun(); });
     m_page->showMessage(tr("Running…"));
-    m_job.start({m_input->files(), m_input->typed(), PermanenceInput::typedName(), *settings});
+    // The answer shown before goes once nothing shows it any more.
+    m_result.reset();
     setRunning(true);
     showProgress();
 }
 
 void LabWindow::cancel() {
-    if (m_job.running()) {
-        m_job.cancel();
+    if (m_task.running()) {
+        m_task.cancel();
         m_status->setText(tr("Cancelling…"));
     }
 }
 
 void LabWindow::showProgress() {
-    const lab::Progress progress = m_job.progress();
+    const lab::Progress progress = m_task.progress();
     if (const auto share = progress.share()) {
         m_progress->setRange(0, kProgressSteps);
         m_progress->setValue(static_cast<int>(*share * kProgressSteps));
@@ -196,15 +210,15 @@ void LabWindow::showProgress() {
 
 void LabWindow::finishRun() {
     setRunning(false);
-    const RunResult& result = m_job.result();
+    m_result = std::move(m_pending);
+    const RunResult& result = *m_result;
     switch (result.status) {
         case RunResult::Status::Done:
-            m_haveResult = true;
             m_page->showResult(result);
             m_status->setText(tr("Done."));
             break;
         case RunResult::Status::Refused:
-            m_input->showProblems(result);
+            m_inputPanel->showProblems(result);
             m_page->showMessage(
                 tr("Nothing was run: the numbers have errors. They are listed "
                    "under the numbers; choose one to find it."));
@@ -223,7 +237,7 @@ void LabWindow::finishRun() {
 }
 
 void LabWindow::save(ReportFormat format) {
-    if (!m_haveResult) {
+    if (m_task.running() || !m_result || !m_result->outcome) {
         return;
     }
     const auto [name, filter] = saveProposal(format);
@@ -231,18 +245,30 @@ void LabWindow::save(ReportFormat format) {
     if (path.isEmpty()) {
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto problem = saveReport(m_job.input(), m_job.result(), format, path);
-    QApplication::restoreOverrideCursor();
-    if (problem) {
-        QMessageBox::warning(this, tr("Not saved"), *problem);
-        return;
+    // The shown answer stays as it is while the worker writes it.
+    m_task.start(
+        [this, format, path](lab::RunControl& control) {
+            m_saveProblem = saveReport(m_input, *m_result, format, path, control);
+        },
+        [this, path] { finishSave(path); });
+    setRunning(true);
+    showProgress();
+}
+
+void LabWindow::finishSave(const QString& path) {
+    setRunning(false);
+    if (m_saveProblem) {
+        m_status->setText(tr("Not saved."));
+        QMessageBox::warning(this, tr("Not saved"), *m_saveProblem);
+    } else {
+        m_status->setText(tr("Saved %1.").arg(path));
     }
-    m_status->setText(tr("Saved %1.").arg(path));
+    emit saveEnded();
 }
 
 void LabWindow::setRunning(bool running) {
     m_run->setEnabled(!running);
+    m_page->setEnabled(!running);
     m_cancel->setEnabled(running);
     m_progress->setVisible(running);
     if (running) {

@@ -6,16 +6,21 @@
 // A run flows like this: the player opens or drops permanence files, or
 // types or pastes numbers (PermanenceInput), chooses the systems and the
 // numbers of the run (RunSettingsPanel) and presses Run. The window hands
-// both to a LabJob, which reads, checks and backtests in a worker thread
-// with the lab's own code, while a timer shows its progress and time left;
-// Cancel stops it. When it is done the window shows the bad values with
-// their places, when the input was refused, or the answer (ResultPage),
-// from which the player saves the report, the coups and the plot.
+// both to a BackgroundTask, which reads, checks and backtests in a worker
+// thread with the lab's own code (runBacktest), while a timer shows its
+// progress and time left; Cancel stops it. When it is done the window shows
+// the bad values with their places, when the input was refused, or the
+// answer (ResultPage), from which the player saves the report, the coups
+// and the plot, in the background as well.
 
 #include <QMainWindow>
 #include <QStringList>
 
-#include "tools/lab/window/lab_job.h"
+#include <memory>
+#include <optional>
+
+#include "tools/lab/window/background_task.h"
+#include "tools/lab/window/backtest_run.h"
 #include "tools/lab/window/report_saving.h"
 
 class QLabel;
@@ -40,6 +45,8 @@ public:
 signals:
     // A run has ended, done, refused, cancelled or failed.
     void runEnded();
+    // A save has ended, done, refused or cancelled.
+    void saveEnded();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,10 +61,16 @@ private:
     void showProgress();
     void finishRun();
     void save(ReportFormat format);
+    void finishSave(const QString& path);
     void setRunning(bool running);
 
-    LabJob m_job;
-    PermanenceInput* m_input = nullptr;
+    BackgroundTask m_task;
+    // The run that is shown, and the one under way.
+    RunInput m_input;
+    std::unique_ptr<RunResult> m_result;
+    std::unique_ptr<RunResult> m_pending;
+    std::optional<QString> m_saveProblem;
+    PermanenceInput* m_inputPanel = nullptr;
     RunSettingsPanel* m_settings = nullptr;
     ResultPage* m_page = nullptr;
     QPushButton* m_run = nullptr;
@@ -65,7 +78,6 @@ private:
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
     QTimer* m_progressTimer = nullptr;
-    bool m_haveResult = false;
 };
 
 }  // namespace quintaro::labwindow

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "tools/lab/window/lab_job.h"
+#include "tools/lab/window/backtest_run.h"
 
 class QListWidget;
 class QListWidgetItem;

@@ -12,6 +12,11 @@
 namespace quintaro::labwindow {
 namespace {
 
+// The context of this file's texts in the translations.
+class ReportSaving {
+    Q_DECLARE_TR_FUNCTIONS(ReportSaving)
+};
+
 bool sameFile(const QString& a, const QString& b) {
     std::error_code error;
     return std::filesystem::equivalent(a.toStdString(), b.toStdString(), error) && !error;
@@ -19,7 +24,8 @@ bool sameFile(const QString& a, const QString& b) {
 
 // Writes the contents into `file`; the reason when that failed.
 std::optional<std::string> writeContents(const RunInput& input, const RunResult& result,
-                                         ReportFormat format, lab::OutputFile& file) {
+                                         ReportFormat format, lab::OutputFile& file,
+                                         lab::RunControl& control) {
     const lab::LabOutcome& outcome = *result.outcome;
     switch (format) {
         case ReportFormat::Text:
@@ -30,7 +36,6 @@ std::optional<std::string> writeContents(const RunInput& input, const RunResult&
             return lab::flushProblem(file.stream());
         case ReportFormat::Csv: {
             lab::CoupCsvWriter csv(file.stream());
-            lab::RunControl control;
             lab::writeCoups(result.read, input.settings, csv, control);
             return lab::flushProblem(file.stream());
         }
@@ -43,11 +48,11 @@ std::optional<std::string> writeContents(const RunInput& input, const RunResult&
 }  // namespace
 
 std::optional<QString> saveReport(const RunInput& input, const RunResult& result,
-                                  ReportFormat format, const QString& path) {
+                                  ReportFormat format, const QString& path,
+                                  lab::RunControl& control) {
     for (const QString& file : input.files) {
         if (sameFile(path, file)) {
-            return QCoreApplication::translate(
-                       "quintaro::labwindow::LabWindow",
+            return ReportSaving::tr(
                        "%1 is one of the permanences of this run; choose another file.")
                 .arg(path);
         }
@@ -57,8 +62,13 @@ std::optional<QString> saveReport(const RunInput& input, const RunResult& result
     if (!file) {
         return QString::fromStdString(problem);
     }
-    if (const auto failed = writeContents(input, result, format, *file)) {
-        return QString::fromStdString(*failed);
+    try {
+        if (const auto failed = writeContents(input, result, format, *file, control)) {
+            return QString::fromStdString(*failed);
+        }
+    } catch (const lab::RunCancelled&) {
+        // The unwritten file goes with `file`.
+        return ReportSaving::tr("Saving was cancelled; nothing was written.");
     }
     if (const auto failed = file->commit()) {
         return QString::fromStdString(*failed);

@@ -9,15 +9,17 @@
 #include <QString>
 #include <optional>
 
-#include "tools/lab/window/lab_job.h"
+#include "tools/lab/window/backtest_run.h"
 
 namespace quintaro::labwindow {
 
 enum class ReportFormat { Text, Json, Csv, Png };
 
 // Writes what `result` found in `format` to `path`; the reason, in words
-// for the player, when it could not.
+// for the player, when it could not or `control` cancelled it (the coups
+// of a long record take a while to write).
 [[nodiscard]] std::optional<QString> saveReport(const RunInput& input, const RunResult& result,
-                                                ReportFormat format, const QString& path);
+                                                ReportFormat format, const QString& path,
+                                                lab::RunControl& control);
 
 }  // namespace quintaro::labwindow

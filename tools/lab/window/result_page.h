@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "tools/lab/window/lab_job.h"
+#include "tools/lab/window/backtest_run.h"
 #include "tools/lab/window/report_saving.h"
 
 class QLabel;

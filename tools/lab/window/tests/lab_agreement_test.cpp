@@ -48,7 +48,7 @@ void LabAgreementTest::windowAndCommandLine_giveTheSameFigures() {
                                                  {QStringLiteral("saveCsvButton"), "window.csv"},
                                                  {QStringLiteral("savePngButton"), "window.png"}};
     for (const auto& [button, name] : saved) {
-        saveAs(window, button, folder.filePath(name));
+        QVERIFY(saveAs(window, button, folder.filePath(name)));
     }
 
     const QStringList settings{QStringLiteral("--report"),      sample,

@@ -69,6 +69,7 @@ private slots:
     void typedErrors_areShownInPlaceAndNothingRuns();
     void plot_namesTheSpinUnderTheMouse();
     void cancel_stopsALongRunAndKeepsNothing();
+    void cancel_stopsASaveAndLeavesNoFile();
     void save_writesEachFormatWhole_data();
     void save_writesEachFormatWhole();
     void save_neverWritesOverAnInput();
@@ -206,6 +207,29 @@ void LabWindowTest::cancel_stopsALongRunAndKeepsNothing() {
     QVERIFY(child<QWidget>(*m_window, QStringLiteral("runButton"))->isEnabled());
 }
 
+void LabWindowTest::cancel_stopsASaveAndLeavesNoFile() {
+    const QString record = m_folder->filePath(QStringLiteral("long.txt"));
+    writeRecord(record, 500'000);
+    openFiles(*m_window, {record});
+    typeOver(*m_window, QStringLiteral("fairTablesBox"), QStringLiteral("0"));
+    typeOver(*m_window, QStringLiteral("shufflesBox"), QStringLiteral("0"));
+    QVERIFY(runToItsEnd(*m_window));
+    QCOMPARE(figure(*m_window, QStringLiteral("spins")), QStringLiteral("500000"));
+
+    QSignalSpy ended(m_window.get(), &LabWindow::saveEnded);
+    QString notSaved;
+    const auto told = answerMessageBox(QMessageBox::Ok, &notSaved);
+    {
+        const auto answer = answerFileDialog(m_folder->filePath(QStringLiteral("coups.csv")));
+        clickButton(*m_window, QStringLiteral("saveCsvButton"));
+    }
+    clickButton(*m_window, QStringLiteral("cancelButton"));
+    QVERIFY(ended.wait(60'000));
+
+    QVERIFY2(notSaved.contains(QLatin1String("cancelled")), qPrintable(notSaved));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"long.txt"});
+}
+
 void LabWindowTest::save_writesEachFormatWhole_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
@@ -228,7 +252,7 @@ void LabWindowTest::save_writesEachFormatWhole() {
     openFiles(*m_window, {m_sample});
     QVERIFY(runToItsEnd(*m_window));
     const QString path = m_folder->filePath(name);
-    saveAs(*m_window, button, path);
+    QVERIFY(saveAs(*m_window, button, path));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -249,7 +273,7 @@ void LabWindowTest::save_neverWritesOverAnInput() {
     // The file dialog asks first whether to replace the file that exists.
     const auto replace = answerMessageBox(QMessageBox::Yes);
     const auto refused = answerMessageBox(QMessageBox::Ok, &refusal);
-    saveAs(*m_window, QStringLiteral("saveTextButton"), link);
+    QVERIFY(saveAs(*m_window, QStringLiteral("saveTextButton"), link));
     QVERIFY2(refusal.contains(QLatin1String("permanences of this run")), qPrintable(refusal));
     QFile kept(record);
     QVERIFY(kept.open(QIODevice::ReadOnly));

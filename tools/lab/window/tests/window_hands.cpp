@@ -73,9 +73,11 @@ void openFiles(const LabWindow& window, const QStringList& files) {
     clickButton(window, QStringLiteral("openButton"));
 }
 
-void saveAs(const LabWindow& window, const QString& button, const QString& path) {
+bool saveAs(LabWindow& window, const QString& button, const QString& path) {
+    QSignalSpy ended(&window, &LabWindow::saveEnded);
     const auto answer = answerFileDialog(path);
     clickButton(window, button);
+    return !ended.isEmpty() || ended.wait(kLongestRunMs);
 }
 
 }  // namespace quintaro::labwindow::test

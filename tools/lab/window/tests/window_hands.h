@@ -67,7 +67,8 @@ void typeOver(const QWidget& window, const QString& name, const QString& text);
 [[nodiscard]] bool runToItsEnd(LabWindow& window);
 // Opens `files` through the file dialog of the Open button.
 void openFiles(const LabWindow& window, const QStringList& files);
-// Saves through the button with this name and the file dialog, to `path`.
-void saveAs(const LabWindow& window, const QString& button, const QString& path);
+// Saves through the button with this name and the file dialog, to `path`,
+// and waits until the file is written; false when it was not in time.
+[[nodiscard]] bool saveAs(LabWindow& window, const QString& button, const QString& path);
 
 }  // namespace quintaro::labwindow::test

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BacktestRun</name>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSaving</name>
+    <message>
+        <source>%1 is one of the permanences of this run; choose another file.</source>
+        <translation>%1 ist eine der Permanenzen dieses Laufs; bitte eine andere Datei wählen.</translation>
+    </message>
+    <message>
+        <source>Saving was cancelled; nothing was written.</source>
+        <translation>Das Speichern wurde abgebrochen; nichts wurde geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>quintaro::labwindow::BalancePlotView</name>
     <message>
         <source>Spin %L1: %2 fell, balance %L3 after it</source>
@@ -14,13 +32,6 @@
     <message>
         <source> (spins %L1 to %L2: lowest %L3, highest %L4)</source>
         <translation> (Coups %L1 bis %L2: tiefster %L3, höchster %L4)</translation>
-    </message>
-</context>
-<context>
-    <name>quintaro::labwindow::LabJob</name>
-    <message>
-        <source>cannot read &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -40,10 +51,6 @@
     <message>
         <source>Fair tables and shuffles</source>
         <translation>Faire Tische und Mischungen</translation>
-    </message>
-    <message>
-        <source>%1 is one of the permanences of this run; choose another file.</source>
-        <translation>%1 ist eine der Permanenzen dieses Laufs; bitte eine andere Datei wählen.</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
@@ -144,6 +151,10 @@
     <message>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not saved.</source>
+        <translation>Nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
-#include "tools/lab/window/lab_job.h"
+#include "tools/lab/window/backtest_run.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,11 @@
 
 namespace quintaro::labwindow {
 namespace {
+
+// The context of this file's texts in the translations.
+class BacktestRun {
+    Q_DECLARE_TR_FUNCTIONS(BacktestRun)
+};
 
 // The permanences of a run, opened: the files and the typed numbers.
 struct OpenedSources {
@@ -24,7 +31,7 @@ OpenedSources openSources(const RunInput& input) {
         std::error_code error;
         auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
         if (fs::is_directory(path, error) || !*stream) {
-            opened.unreadable << LabJob::tr("cannot read '%1'").arg(file);
+            opened.unreadable << BacktestRun::tr("cannot read '%1'").arg(file);
             continue;
         }
         // The size only scales the progress bar.
@@ -45,7 +52,7 @@ OpenedSources openSources(const RunInput& input) {
 
 }  // namespace
 
-RunResult runLab(const RunInput& input, lab::RunControl& control) {
+RunResult runBacktest(const RunInput& input, lab::RunControl& control) {
     RunResult result;
     try {
         const OpenedSources opened = openSources(input);
@@ -64,45 +71,6 @@ RunResult runLab(const RunInput& input, lab::RunControl& control) {
         result.failure = QString::fromStdString(error.what());
     }
     return result;
-}
-
-LabJob::LabJob(QObject* parent) : QObject(parent) {}
-
-LabJob::~LabJob() {
-    if (m_thread) {
-        cancel();
-        m_thread->wait();
-    }
-}
-
-void LabJob::start(RunInput input) {
-    if (running()) {
-        return;
-    }
-    if (m_thread) {
-        m_thread->wait();
-    }
-    m_input = std::move(input);
-    m_result = {};
-    m_control = std::make_unique<lab::RunControl>();
-    m_thread.reset(QThread::create([this] { m_result = runLab(m_input, *m_control); }));
-    // Queued: finished() reaches the window from its own event loop.
-    connect(m_thread.get(), &QThread::finished, this, &LabJob::finished, Qt::QueuedConnection);
-    m_thread->start();
-}
-
-void LabJob::cancel() {
-    if (m_control) {
-        m_control->cancel();
-    }
-}
-
-bool LabJob::running() const {
-    return m_thread && m_thread->isRunning();
-}
-
-lab::Progress LabJob::progress() const {
-    return m_control ? m_control->progress() : lab::Progress{};
 }
 
 }  // namespace quintaro::labwindow
