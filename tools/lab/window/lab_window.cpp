@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "tools/lab/window/permanence_edit.h"
 #include "tools/lab/window/permanence_input.h"
@@ -29,14 +30,14 @@ constexpr std::chrono::milliseconds kProgressInterval{100};
 
 // The lab's phases in the player's language.
 QString phaseInWords(const std::string& phase) {
-    static const std::pair<const char*, const char*> phases[] = {
+    static const std::array<std::pair<const char*, const char*>, 4> phases{{
         {"reading", QT_TRANSLATE_NOOP("quintaro::labwindow::LabWindow", "Reading")},
         {"looking for repeated blocks",
          QT_TRANSLATE_NOOP("quintaro::labwindow::LabWindow", "Looking for repeated blocks")},
         {"replaying", QT_TRANSLATE_NOOP("quintaro::labwindow::LabWindow", "Replaying")},
         {"fair tables and shuffles",
          QT_TRANSLATE_NOOP("quintaro::labwindow::LabWindow", "Fair tables and shuffles")},
-    };
+    }};
     for (const auto& [name, words] : phases) {
         if (phase == name) {
             return LabWindow::tr(words);

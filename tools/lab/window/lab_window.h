@@ -64,12 +64,14 @@ private:
     void finishSave(const QString& path);
     void setRunning(bool running);
 
-    BackgroundTask m_task;
     // The run that is shown, and the one under way.
     RunInput m_input;
     std::unique_ptr<RunResult> m_result;
     std::unique_ptr<RunResult> m_pending;
     std::optional<QString> m_saveProblem;
+    // Declared after what its work writes, so that it is destroyed first:
+    // its destructor cancels the work and waits for it to end.
+    BackgroundTask m_task;
     PermanenceInput* m_inputPanel = nullptr;
     RunSettingsPanel* m_settings = nullptr;
     ResultPage* m_page = nullptr;

@@ -157,8 +157,9 @@ void PermanenceInput::showProblems(const RunResult& result) {
     const std::string typedSource = typedName().toStdString();
     for (const lab::SourceReading& source : result.read.sources) {
         for (const auto& [text, place] : problemsOf(source)) {
-            auto* item = new QListWidgetItem(text, m_problems);
+            m_problems->addItem(text);
             if (place && source.name == typedSource) {
+                QListWidgetItem* item = m_problems->item(m_problems->count() - 1);
                 item->setData(kPlaceRole, QPoint(static_cast<int>(place->column),
                                                  static_cast<int>(place->line)));
                 typedPlaces.push_back(*place);

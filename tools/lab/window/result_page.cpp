@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <sstream>
 
 #include "tools/lab/text_report.h"
@@ -80,18 +81,21 @@ QWidget* ResultPage::makeSaveRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("Save:")));
-    const std::pair<ReportFormat, QString> formats[] = {
-        {ReportFormat::Text, tr("Report as &text…")},
-        {ReportFormat::Json, tr("Report as &JSON…")},
-        {ReportFormat::Csv, tr("Coups as &CSV…")},
-        {ReportFormat::Png, tr("Plot as PN&G…")},
+    struct SaveButton {
+        ReportFormat format;
+        QString caption;
+        const char* name;
     };
-    const char* const names[] = {"saveTextButton", "saveJsonButton", "saveCsvButton",
-                                 "savePngButton"};
-    for (std::size_t i = 0; i < std::size(formats); ++i) {
-        auto* button = new QPushButton(formats[i].second);
-        button->setObjectName(QLatin1String(names[i]));
-        const ReportFormat format = formats[i].first;
+    const std::array<SaveButton, 4> buttons{{
+        {ReportFormat::Text, tr("Report as &text…"), "saveTextButton"},
+        {ReportFormat::Json, tr("Report as &JSON…"), "saveJsonButton"},
+        {ReportFormat::Csv, tr("Coups as &CSV…"), "saveCsvButton"},
+        {ReportFormat::Png, tr("Plot as PN&G…"), "savePngButton"},
+    }};
+    for (const SaveButton& made : buttons) {
+        auto* button = new QPushButton(made.caption);
+        button->setObjectName(QLatin1String(made.name));
+        const ReportFormat format = made.format;
         connect(button, &QPushButton::clicked, this,
                 [this, format] { emit saveRequested(format); });
         layout->addWidget(button);

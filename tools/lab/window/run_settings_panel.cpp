@@ -44,7 +44,8 @@ RunSettingsPanel::RunSettingsPanel(QWidget* parent) : QWidget(parent) {
 
 QWidget* RunSettingsPanel::makeSystems() {
     auto* group = new QGroupBox(tr("Systems"));
-    auto* layout = new QVBoxLayout(group);
+    auto* layout = new QVBoxLayout;
+    group->setLayout(layout);
     const lab::SystemChoice asTheWindowStarts;
     // The main window's captions, not translated: the player knows the
     // systems by these names.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "tools/lab/window/tests/window_hands.h"
 
@@ -43,10 +44,11 @@ void LabAgreementTest::windowAndCommandLine_giveTheSameFigures() {
     clickButton(window, QStringLiteral("moreButton"));
     typeOver(window, QStringLiteral("seedEdit"), QStringLiteral("7"));
     QVERIFY(runToItsEnd(window));
-    const std::pair<QString, QString> saved[] = {{QStringLiteral("saveTextButton"), "window.txt"},
-                                                 {QStringLiteral("saveJsonButton"), "window.json"},
-                                                 {QStringLiteral("saveCsvButton"), "window.csv"},
-                                                 {QStringLiteral("savePngButton"), "window.png"}};
+    const std::array<std::pair<QString, QString>, 4> saved{
+        {{QStringLiteral("saveTextButton"), "window.txt"},
+         {QStringLiteral("saveJsonButton"), "window.json"},
+         {QStringLiteral("saveCsvButton"), "window.csv"},
+         {QStringLiteral("savePngButton"), "window.png"}}};
     for (const auto& [button, name] : saved) {
         QVERIFY(saveAs(window, button, folder.filePath(name)));
     }
