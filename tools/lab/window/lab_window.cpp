@@ -92,6 +92,8 @@ LabWindow::LabWindow(const QStringList& files, QWidget* parent) : QMainWindow(pa
     connect(m_progressTimer, &QTimer::timeout, this, &LabWindow::showProgress);
     connect(m_page, &ResultPage::saveRequested, this, &LabWindow::save);
     m_inputPanel->addFiles(files);
+    // A player who opens the window without a file starts typing numbers.
+    m_inputPanel->setFocus();
     setRunning(false);
     resize(1180, 800);
 }

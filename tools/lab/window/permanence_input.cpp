@@ -85,6 +85,8 @@ PermanenceInput::PermanenceInput(QWidget* parent) : QWidget(parent) {
     m_problems->setWordWrap(true);
     m_problems->hide();
     layout->addWidget(m_problems);
+    // Focused, the input takes the player's typing in its text box.
+    setFocusProxy(m_edit);
     connect(m_edit, &PermanenceEdit::filesDropped, this, &PermanenceInput::addFiles);
     connect(m_problems, &QListWidget::itemActivated, this, &PermanenceInput::goToProblem);
     connect(m_problems, &QListWidget::itemClicked, this, &PermanenceInput::goToProblem);

@@ -62,6 +62,7 @@ private slots:
     void init();
     void cleanup();
 
+    void typingAtOnce_goesIntoTheNumbers();
     void openedFile_answersWithVerdictChecksFiguresAndPlot();
     void droppedFiles_joinTheRun();
     void pastedNumbers_runWithTheirSeparators();
@@ -94,6 +95,11 @@ void LabWindowTest::init() {
 void LabWindowTest::cleanup() {
     m_window.reset();
     m_folder.reset();
+}
+
+void LabWindowTest::typingAtOnce_goesIntoTheNumbers() {
+    typeText(QApplication::focusWidget(), QStringLiteral("17 8\n22"));
+    QCOMPARE(numbers()->toPlainText(), QStringLiteral("17 8\n22"));
 }
 
 void LabWindowTest::openedFile_answersWithVerdictChecksFiguresAndPlot() {
