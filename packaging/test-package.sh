@@ -20,10 +20,13 @@ readonly build_dir
 packaging_dir=$(realpath "$(dirname "$0")")
 readonly packaging_dir
 readonly app_id=io.github.quintaro.Quintaro
+readonly labor_app_id=io.github.quintaro.QuintaroLabor
+readonly app_ids=("$app_id" "$labor_app_id")
 readonly icon_sizes=(16 24 32 48 64 128 256)
-readonly programs=(quintaro quintaro-replay quintaro-lab)
+readonly programs=(quintaro quintaro-replay quintaro-lab quintaro-labor)
+# Quintaro Labor, a window to be found in the menu, has no manual page.
 manpages=()
-for program in "${programs[@]}"; do
+for program in quintaro quintaro-replay quintaro-lab; do
     manpages+=("/usr/share/man/man1/$program.1.gz")
 done
 readonly manpages
@@ -117,18 +120,24 @@ check_installed_files() {
             fail "$file misses a shared library: $(ldd "$file" | grep "not found")"
         fi
     done
-    [ -f "/usr/share/applications/$app_id.desktop" ] || fail "desktop entry missing"
     grep -q "GNU GENERAL PUBLIC LICENSE" /usr/share/doc/quintaro/LICENSE || fail "licence missing"
     grep -q "^License: GPL-3.0-or-later" /usr/share/doc/quintaro/copyright ||
         fail "copyright file missing"
-    [ -f "/usr/share/metainfo/$app_id.metainfo.xml" ] || fail "metainfo missing"
-    [ -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "scalable icon missing"
-    local size icon
-    for size in "${icon_sizes[@]}"; do
-        icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
-        file --brief "$icon" | grep -q "PNG image data, $size x $size," ||
-            fail "$icon is not a ${size}x${size} PNG"
+    local id size icon metadata=()
+    for id in "${app_ids[@]}"; do
+        [ -f "/usr/share/applications/$id.desktop" ] || fail "desktop entry $id missing"
+        [ -f "/usr/share/metainfo/$id.metainfo.xml" ] || fail "metainfo $id missing"
+        [ -f "/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "scalable icon $id missing"
+        for size in "${icon_sizes[@]}"; do
+            icon=/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+            file --brief "$icon" | grep -q "PNG image data, $size x $size," ||
+                fail "$icon is not a ${size}x${size} PNG"
+        done
+        metadata+=("/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml")
     done
+    # Quintaro's entry starts Quintaro Labor as one of its actions.
+    grep -q "^Exec=quintaro-labor$" "/usr/share/applications/$app_id.desktop" ||
+        fail "Quintaro's desktop entry has no action that starts quintaro-labor"
     local page
     for page in "${manpages[@]}"; do
         gzip -t "$page" || fail "manual page $page damaged"
@@ -136,11 +145,12 @@ check_installed_files() {
 
     local version
     version=$(dpkg-query -W -f='${Version}' quintaro)
-    grep -q "<release version=\"$version\"" "/usr/share/metainfo/$app_id.metainfo.xml" ||
-        fail "the metainfo has no release entry for version $version"
+    for id in "${app_ids[@]}"; do
+        grep -q "<release version=\"$version\"" "/usr/share/metainfo/$id.metainfo.xml" ||
+            fail "the metainfo of $id has no release entry for version $version"
+    done
 
-    "$packaging_dir/validate-metadata.sh" "/usr/share/applications/$app_id.desktop" \
-        "/usr/share/metainfo/$app_id.metainfo.xml" "${manpages[@]}"
+    "$packaging_dir/validate-metadata.sh" "${metadata[@]}" "${manpages[@]}"
 }
 
 check_replay() {
@@ -179,18 +189,23 @@ check_lab() {
     status=0
     /usr/bin/quintaro-lab --report "$work_dir/spins.txt" --csv /dev/full 2>/dev/null || status=$?
     [ "$status" -eq 1 ] || fail "a CSV on a full disk exits $status, not 1"
+    ! ldd /usr/bin/quintaro-lab | grep -q libQt6Widgets || fail "quintaro-lab links Qt Widgets"
 }
 
-# The window must open on an X display with nothing but the package's dependencies:
-# the main window with its caption appears, which needs the xcb platform plugin.
+# A window must open on an X display with nothing but the package's dependencies:
+# the window with its caption appears, which needs the xcb platform plugin.
+#   check_window CAPTION PROGRAM [ARGUMENT...]
 check_window() {
-    step "starting the installed quintaro on a virtual display"
-    local status=0
+    local caption=$1 status=0
+    shift
+    step "starting the installed $1 on a virtual display"
     # shellcheck disable=SC2016  # the inner script expands $! itself, on the virtual display
     QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum bash -c '
-        /usr/bin/quintaro &
+        caption=$1
+        shift
+        "$@" &
         for _ in $(seq 100); do
-            if xwininfo -root -tree | grep -q "\"Quintaro Saphir Version\""; then
+            if xwininfo -root -tree | grep -q "\"$caption\""; then
                 kill $! && wait $!
                 exit 0
             fi
@@ -198,10 +213,10 @@ check_window() {
             sleep 0.1
         done
         kill $!
-        exit 1' >"$work_dir/window.log" 2>&1 || status=$?
+        exit 1' check_window "$caption" "$@" >"$work_dir/window.log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         cat "$work_dir/window.log" >&2
-        fail "the window \"Quintaro Saphir Version\" did not open"
+        fail "the window \"$caption\" did not open"
     fi
 }
 
@@ -233,6 +248,8 @@ install_package
 check_installed_files
 check_replay
 check_lab
-check_window
+check_window "Quintaro Saphir Version" /usr/bin/quintaro
+# Quintaro Labor, started as a file manager starts it on a permanence.
+check_window "Quintaro Labor" /usr/bin/quintaro-labor "$work_dir/spins.txt"
 check_purge
 echo "package test passed"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Checks the desktop entry, the AppStream metainfo and the manual pages the way a
+# Checks desktop entries, AppStream metainfo files and manual pages the way a
 # distribution does, and fails on any warning, not only on errors:
-#   validate-metadata.sh DESKTOP_FILE METAINFO_FILE MANPAGE(.1 or .1.gz)...
+#   validate-metadata.sh FILE...
+# where each FILE is a desktop entry (.desktop), a metainfo file (.metainfo.xml) or a
+# manual page (.1 or .1.gz).
 # Needs desktop-file-validate (desktop-file-utils), appstreamcli (appstream) and groff.
 set -euo pipefail
 
-if [ $# -lt 3 ]; then
-    echo "usage: $0 DESKTOP_FILE METAINFO_FILE MANPAGE..." >&2
+if [ $# -lt 1 ]; then
+    echo "usage: $0 FILE..." >&2
     exit 2
 fi
-readonly desktop=$1 metainfo=$2
-shift 2
 failed=0
 
 # Prints the output of a check and marks the run failed when there is any.
@@ -23,22 +23,32 @@ expect_silence() {
     fi
 }
 
-expect_silence "desktop-file-validate $desktop" "$(desktop-file-validate "$desktop" 2>&1)"
-
-# --strict fails on every issue above the pedantic level, infos included.
-if ! report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
-    expect_silence "appstreamcli validate $metainfo" "$report"
-fi
-
-for manpage in "$@"; do
-    case $manpage in
-    *.gz) roff=$(gzip -dc "$manpage") ;;
-    *) roff=$(cat "$manpage") ;;
+for file in "$@"; do
+    case $file in
+    *.desktop)
+        expect_silence "desktop-file-validate $file" "$(desktop-file-validate "$file" 2>&1)"
+        ;;
+    *.metainfo.xml)
+        # --strict fails on every issue above the pedantic level, infos included.
+        if ! report=$(appstreamcli validate --no-net --strict "$file" 2>&1); then
+            expect_silence "appstreamcli validate $file" "$report"
+        fi
+        ;;
+    *.1 | *.1.gz)
+        case $file in
+        *.gz) roff=$(gzip -dc "$file") ;;
+        *) roff=$(cat "$file") ;;
+        esac
+        expect_silence "groff -man -ww $file" "$(groff -man -Tutf8 -ww -z <<<"$roff" 2>&1)"
+        ;;
+    *)
+        echo "$file: neither a desktop entry, a metainfo file nor a manual page" >&2
+        failed=1
+        ;;
     esac
-    expect_silence "groff -man -ww $manpage" "$(groff -man -Tutf8 -ww -z <<<"$roff" 2>&1)"
 done
 
 if [ "$failed" -eq 0 ]; then
-    echo "desktop entry, metainfo and manual pages are clean"
+    echo "desktop entries, metainfo and manual pages are clean"
 fi
 exit "$failed"

@@ -13,6 +13,9 @@ packages=(
     libboost-dev
     # Window and plots
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # The lab window's translations: lupdate and lrelease for the build, Qt's
+    # own German texts for its dialogs
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     # The start-up benchmark's timer, which watches the X server
     libxcb1-dev
     # Fonts standing in for "MS Sans Serif" and "Arial"

@@ -22,6 +22,14 @@ void BalanceTrace::append(const BalanceTrace& session) {
     m_staked += session.m_staked;
 }
 
+const BalanceSpan* BalanceTrace::spanAt(std::int64_t coup) const {
+    const auto span = std::ranges::lower_bound(m_spans, coup, {}, &BalanceSpan::lastCoup);
+    if (span == m_spans.end() || coup < span->firstCoup) {
+        return nullptr;
+    }
+    return &*span;
+}
+
 void BalanceTrace::addSpan(const BalanceSpan& added) {
     if (!m_spans.empty()) {
         BalanceSpan& span = m_spans.back();

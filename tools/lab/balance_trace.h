@@ -47,6 +47,8 @@ public:
     [[nodiscard]] std::int64_t lastBalance() const {
         return m_spans.empty() ? m_initialBalance : m_spans.back().last;
     }
+    // The span that holds `coup`; nothing outside the traced coups.
+    [[nodiscard]] const BalanceSpan* spanAt(std::int64_t coup) const;
 
 private:
     void addSpan(const BalanceSpan& added);

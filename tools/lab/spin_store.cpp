@@ -34,6 +34,17 @@ void SpinStore::copyRecord(const StoredRecord& record, std::span<std::uint8_t> o
     }
 }
 
+std::optional<int> SpinStore::numberOfCoup(std::int64_t coup) const {
+    std::int64_t before = 0;
+    for (const StoredRecord& record : m_records) {
+        if (coup > before && coup <= before + record.length) {
+            return at(record.first + coup - before - 1);
+        }
+        before += record.length;
+    }
+    return std::nullopt;
+}
+
 const StoredRecord& SpinStore::recordAt(std::int64_t position) const {
     const auto after = std::upper_bound(
         m_records.begin(), m_records.end(), position,

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
 
     // Copies the spins of `record` to `out`, which holds record.length bytes.
     void copyRecord(const StoredRecord& record, std::span<std::uint8_t> out) const;
+    // The number of the run's coup `coup`: the records' spins one after
+    // another, counted from 1, as a run's balance trace counts its coups.
+    // Nothing beyond the last spin.
+    [[nodiscard]] std::optional<int> numberOfCoup(std::int64_t coup) const;
     // The record that holds `position`.
     [[nodiscard]] const StoredRecord& recordAt(std::int64_t position) const;
 

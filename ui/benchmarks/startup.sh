@@ -4,7 +4,9 @@
 # A B A B ..., and each time from fork to the X server's MapNotify of their
 # window, with their peak memory. Prints the medians and the median ratios.
 #
-#   ui/benchmarks/startup.sh BUILD_DIR [ROUNDS]      (for example build/release)
+#   ui/benchmarks/startup.sh BUILD_DIR [ROUNDS [PROGRAM]]   (for example build/release)
+#
+# PROGRAM is the window to time, the main window (BUILD_DIR/ui/quintaro) unless given.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/medians.sh"
 
@@ -12,7 +14,8 @@ build=$1
 rounds=${2:-15}
 timer=$build/ui/benchmarks/map_timer
 floor=$build/ui/benchmarks/least_window
-window=$build/ui/quintaro
+window=${3:-$build/ui/quintaro}
+name=$(basename "$window")
 
 
 run_all() {
@@ -31,8 +34,8 @@ run_all() {
     done
     echo "load average after:  $(load_average)"
     echo "least window: median $(median "${floor_ms[@]}") ms, $(median "${floor_kb[@]}") KiB"
-    echo "quintaro:     median $(median "${window_ms[@]}") ms, $(median "${window_kb[@]}") KiB"
-    echo "quintaro / least window: time $(median "${time_ratio[@]}"), memory $(median "${memory_ratio[@]}")  (medians of $rounds pairs)"
+    echo "$name: median $(median "${window_ms[@]}") ms, $(median "${window_kb[@]}") KiB"
+    echo "$name / least window: time $(median "${time_ratio[@]}"), memory $(median "${memory_ratio[@]}")  (medians of $rounds pairs)"
 }
 
 if [ -n "${QUINTARO_ON_VIRTUAL_DISPLAY:-}" ]; then

@@ -41,5 +41,21 @@ TEST(BalanceTrace, mergesNeighboursWithoutLosingExtremes) {
     EXPECT_EQ(highest->high, 888);
 }
 
+TEST(BalanceTrace, findsTheSpanOfEveryCoup) {
+    BalanceTrace trace(0);
+    const std::int64_t coups = 3 * static_cast<std::int64_t>(BalanceTrace::kMostSpans) + 1;
+    for (std::int64_t coup = 1; coup <= coups; ++coup) {
+        trace.add(coup, coup, 1);
+    }
+    for (const std::int64_t coup : {std::int64_t{1}, std::int64_t{2}, coups / 2, coups}) {
+        const BalanceSpan* span = trace.spanAt(coup);
+        ASSERT_NE(span, nullptr) << "coup " << coup;
+        EXPECT_LE(span->firstCoup, coup);
+        EXPECT_GE(span->lastCoup, coup);
+    }
+    EXPECT_EQ(trace.spanAt(0), nullptr);
+    EXPECT_EQ(trace.spanAt(coups + 1), nullptr);
+}
+
 }  // namespace
 }  // namespace quintaro::lab
