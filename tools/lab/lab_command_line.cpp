@@ -18,8 +18,8 @@ constexpr std::int64_t kMostSpins = std::int64_t{1} << 50;
 constexpr int kMostThreads = 256;
 
 constexpr std::string_view kFooter = R"(
-A permanence file holds numbers 0 to 36 separated by commas, spaces or line
-ends; blank lines and '#' comments are allowed. A bad value such as 37 or 00
+A permanence file holds numbers 0 to 36 separated by commas, semicolons,
+spaces or line ends; blank lines and '#' comments are allowed. A bad value such as 37 or 00
 is reported with its line and column and the file is refused, unless
 --skip-bad is given; a word or a binary byte ends the read of the file.
 

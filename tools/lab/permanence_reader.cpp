@@ -138,7 +138,7 @@ std::optional<PermanenceEntry> PermanenceReader::next() {
         if (c == '#') {
             entry = endToken();
             m_inComment = true;
-        } else if (c == ',') {
+        } else if (c == ',' || c == ';') {
             entry = endToken();
             if (!entry && m_commaPending) {
                 entry = PermanenceEntry{m_here, EntryKind::BadValue, 0, {}};

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {5},
                    {"line 1, column 3: '\\x00\\x01\\x7F\\x9B\\xC2\\x9B\\xE4' is not a number; "
                     "the file is read no further"}},
+        ReaderCase{"semicolonsAsASpreadsheetWritesThem",
+                   "1;2\n3;;4",
+                   {1, 2, 3, 4},
+                   {"line 2, column 3: empty value between two commas"}},
         ReaderCase{"emptyValueBetweenCommas",
                    "4,,5, ,6",
                    {4, 5, 6},

@@ -31,7 +31,7 @@ PermanenceEdit::PermanenceEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("permanenceEdit"));
     setPlaceholderText(
         tr("Type or paste the numbers that fell, one after another: "
-           "17 8 22 0 35 …\nCommas, spaces, tabs and new lines separate them; "
+           "17 8 22 0 35 …\nCommas, semicolons, spaces, tabs and new lines separate them; "
            "# starts a comment."));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }

@@ -161,9 +161,9 @@
     <name>quintaro::labwindow::PermanenceEdit</name>
     <message>
         <source>Type or paste the numbers that fell, one after another: 17 8 22 0 35 …
-Commas, spaces, tabs and new lines separate them; # starts a comment.</source>
+Commas, semicolons, spaces, tabs and new lines separate them; # starts a comment.</source>
         <translation>Die gefallenen Zahlen der Reihe nach eingeben oder einfügen: 17 8 22 0 35 …
-Kommas, Leerzeichen, Tabulatoren und Zeilenumbrüche trennen sie; # beginnt einen Kommentar.</translation>
+Kommas, Semikolons, Leerzeichen, Tabulatoren und Zeilenumbrüche trennen sie; # beginnt einen Kommentar.</translation>
     </message>
 </context>
 <context>
