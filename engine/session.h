@@ -18,10 +18,6 @@
 
 namespace quintaro {
 
-// The initial-balance dialog's text before the player first changes it: the
-// start value of the initial balance as typed.
-inline constexpr std::string_view kDesignAnfangssaldo = "1000";
-
 class Session {
 public:
     // A session as the program starts: every field at its start value.

@@ -16,6 +16,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quintaro {
 
@@ -28,8 +29,21 @@ inline constexpr int kNumberCount = 37;
 inline constexpr int kHistorySlots = 51;
 inline constexpr int kBetSlots = 7;
 
+// The initial-balance dialog's text before the player first changes it: the
+// initial balance as typed when the program starts.
+inline constexpr std::string_view kDesignAnfangssaldo = "1000";
+
+// The value of a text of decimal digits.
+constexpr std::int32_t decimalValue(std::string_view digits) {
+    std::int32_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
 // The initial balance as the program starts, before the player changes it.
-inline constexpr std::int32_t kStartAnfangssaldo = 1000;
+inline constexpr std::int32_t kStartAnfangssaldo = decimalValue(kDesignAnfangssaldo);
 
 // Any typed integer may reach a history, so the rules test for 0..36 before a
 // value is ever used to pick a per-number entry.
