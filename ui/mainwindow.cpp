@@ -396,9 +396,12 @@ void MainWindow::FormActivate() {
     }
 }
 
-// OK: one coup with the text of the input box.
+// OK: one coup with the text of the input box. The box's own undo history
+// ends here, so that Ctrl+Z right after a failed entry takes the entry back
+// instead of the typing that led to it.
 void MainWindow::Button1Click() {
     takeEingabefeld();
+    m_eingabefeld->setText(m_eingabefeld->text());
     const std::string eingabe = m_session.displays().eingabefeld;
     if (m_session.confirm() == Outcome::NotAnInteger) {
         reportFailedCoup(eingabe);

@@ -18,7 +18,8 @@
 //
 // Ctrl+Z takes the last action back and Ctrl+Y or Ctrl+Shift+Z does it again
 // (UndoableSession); the engine then hands every display back at once
-// (showDisplays). In the input box Ctrl+Z first undoes the box's own typing.
+// (showDisplays). In the input box Ctrl+Z first undoes what was typed since
+// the last press of OK.
 // Keys that type a character never go astray: typed on a check box or a push
 // button, or while the error report is open, they go to the input box.
 //
