@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -112,10 +113,7 @@ MainWindow::MainWindow(QWidget* parent)
     new DesignGeometry(this, kWindowRect);
 
     m_background->setObjectName(QStringLiteral("background"));
-    // The background is the system's button-face colour.
-    QPalette palette = m_background->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    m_background->setPalette(palette);
+    showButtonFace();
     m_background->setAutoFillBackground(true);
     setCentralWidget(m_background);
 }
@@ -344,6 +342,9 @@ void MainWindow::stayOnTop() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showButtonFace();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
     }
@@ -507,6 +508,13 @@ void MainWindow::reportRedone(const ActionResult& redone) {
     } else {
         reportConversionError(this, redone.action.text);
     }
+}
+
+// The background is the desktop's button-face colour, and follows it.
+void MainWindow::showButtonFace() {
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    m_background->setPalette(face);
 }
 
 // Changing the flags with setWindowFlags() would hide the window and build a

@@ -122,6 +122,7 @@ private:
     void reportRedone(const ActionResult& redone);
     int showModal(QDialog& dialog);
     void setStaysOnTop(bool onTop);
+    void showButtonFace();
 
     UndoableSession m_session{*this};
     Panel* m_background;
