@@ -2,18 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/kept_counts.h"
-
 namespace quintaro {
-namespace {
-
-// Satzmarken[n] is n if the flag of n is set, else KeineZahl.
-void takeMarksFromBoard(SessionState& s) {
-    writeWhereChanged(s.Satzmarken, s.Tableau, s.Counts.marked,
-                      [](int n, bool onBoard) { return onBoard ? n : KeineZahl; });
-}
-
-}  // namespace
 
 void GewinnZuruecksetzen(SessionState& s) {
     s.Gewinn = 0;
@@ -44,7 +33,8 @@ void EndsaldoErrechnen(SessionState& s, SessionView& view) {
 
 void Einsatzberechnung(SessionState& s, SessionView& view) {
     s.Einsatz = static_cast<std::int32_t>(s.Tableau.count());
-    takeMarksFromBoard(s);
+    // Satzmarken[n] becomes n if the flag of n is set, else KeineZahl.
+    s.takeMarksFromBoard();
     s.Einsatzanzeige = s.Einsatz;
     view.showEinsatz(s.Einsatzanzeige);
 }
@@ -53,7 +43,7 @@ void Einsatzberechnung(SessionState& s, SessionView& view) {
 // board since Einsatzberechnung took them, so this writes the same values;
 // the step stays so that the pipeline is the program's list of steps.
 void Gewinnvorermittlung(SessionState& s) {
-    takeMarksFromBoard(s);
+    s.takeMarksFromBoard();
 }
 
 }  // namespace quintaro
