@@ -3,6 +3,20 @@
 #include <cstdint>
 
 namespace quintaro {
+namespace {
+
+// How many flags are set. A build for any x86-64 may run where there is no
+// instruction that counts bits, and the library's count then calls a
+// function; counting in the word's own bit fields takes a dozen instructions.
+std::int32_t flagsSet(const TableauFlags& flags) {
+    std::uint64_t x = flags.to_ullong();
+    x -= (x >> 1U) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2U) & 0x3333333333333333U);
+    x = (x + (x >> 4U)) & 0x0f0f0f0f0f0f0f0fU;
+    return static_cast<std::int32_t>((x * 0x0101010101010101U) >> 56U);
+}
+
+}  // namespace
 
 void GewinnZuruecksetzen(SessionState& s) {
     s.Gewinn = 0;
@@ -32,7 +46,7 @@ void EndsaldoErrechnen(SessionState& s, SessionView& view) {
 }
 
 void Einsatzberechnung(SessionState& s, SessionView& view) {
-    s.Einsatz = static_cast<std::int32_t>(s.Tableau.count());
+    s.Einsatz = flagsSet(s.Tableau);
     // Satzmarken[n] becomes n if the flag of n is set, else KeineZahl.
     s.takeMarksFromBoard();
     s.Einsatzanzeige = s.Einsatz;

@@ -41,7 +41,7 @@ std::int32_t newestTwinOf(const History& zwillingsPermanenz) {
 
 // After the shift the newest pair is the number just entered and the one
 // before it, or the newest pair before the shift, one slot further down.
-std::int32_t newestTwinAfterShift(const History& zwillingsPermanenz, std::int32_t before) {
+std::int32_t newestTwinAfterShift(const KeptHistory& zwillingsPermanenz, std::int32_t before) {
     if (zwillingsPermanenz[1] == zwillingsPermanenz[2]) {
         return 1;
     }
@@ -51,7 +51,7 @@ std::int32_t newestTwinAfterShift(const History& zwillingsPermanenz, std::int32_
 // The number just entered, x, stands before the run a1, a2, ... of the coup
 // before. The new run is x followed by the part of the old run that does not
 // hold x; a KeineZahl ends it at once.
-std::int32_t differentRunAfterShift(const History& permanenz, std::int32_t before) {
+std::int32_t differentRunAfterShift(const KeptHistory& permanenz, std::int32_t before) {
     const std::int32_t x = permanenz[1];
     if (x == KeineZahl) {
         return 1;
@@ -114,7 +114,7 @@ KeptCounts countsOf(const SessionState& s) {
     return counts;
 }
 
-std::int32_t differentRunAfterErasingTheFifth(const History& permanenz, std::int32_t before) {
+std::int32_t differentRunAfterErasingTheFifth(const KeptHistory& permanenz, std::int32_t before) {
     // A KeineZahl ends a run but repeats no number. So a run that reached a5
     // now ends there: it holds a1 to a5 when a1 to a4 are numbers, else a1
     // to a4. A shorter run ended before a5 mattered and stays as it is.
@@ -125,8 +125,9 @@ std::int32_t differentRunAfterErasingTheFifth(const History& permanenz, std::int
     return before;
 }
 
-void moveCountsOn(KeptCounts& counts, const History& permanenz, const History& zwillingsPermanenz,
-                  std::int32_t enteringSleeperWindow, std::int32_t leavingSleeperWindow) {
+void moveCountsOn(KeptCounts& counts, const KeptHistory& permanenz,
+                  const KeptHistory& zwillingsPermanenz, std::int32_t enteringSleeperWindow,
+                  std::int32_t leavingSleeperWindow) {
     leaveSleeperWindow(counts, leavingSleeperWindow);
     enterSleeperWindow(counts, enteringSleeperWindow);
     counts.newestTwin = newestTwinAfterShift(zwillingsPermanenz, counts.newestTwin);

@@ -32,14 +32,15 @@ inline constexpr std::int32_t kLongestRunTested = 8;
 [[nodiscard]] NumberSet numberIn(const BetSlot& slot);
 
 // The run length after a5, `Permanenz` slot 5 before the shift, was erased.
-[[nodiscard]] std::int32_t differentRunAfterErasingTheFifth(const History& permanenz,
+[[nodiscard]] std::int32_t differentRunAfterErasingTheFifth(const KeptHistory& permanenz,
                                                             std::int32_t before);
 
 // Moves the counts on over the history shift of one coup: the number in
 // slot 0 enters every window, and `leavingSleeperWindow`, which stood in
 // `RestantenPermanenz` slot 50 before the shift, leaves the sleeper window.
-void moveCountsOn(KeptCounts& counts, const History& permanenz, const History& zwillingsPermanenz,
-                  std::int32_t enteringSleeperWindow, std::int32_t leavingSleeperWindow);
+void moveCountsOn(KeptCounts& counts, const KeptHistory& permanenz,
+                  const KeptHistory& zwillingsPermanenz, std::int32_t enteringSleeperWindow,
+                  std::int32_t leavingSleeperWindow);
 
 // The sleeper window counts of an empty `RestantenPermanenz`.
 void emptySleeperWindow(KeptCounts& counts);

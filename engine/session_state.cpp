@@ -1,6 +1,7 @@
 #include "engine/session_state.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/kept_counts.h"
 
@@ -13,36 +14,64 @@ void shiftHistory(History& history) {
     history[1] = history[0];
 }
 
+History KeptHistory::value() const {
+    History history{};
+    std::copy(begin(), end(), history.begin());
+    return history;
+}
+
+bool KeptHistory::operator==(const KeptHistory& other) const {
+    return std::equal(begin(), end(), other.begin());
+}
+
+void KeptHistory::fill(std::int32_t v) {
+    std::fill(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_start),
+              m_buffer.begin() + static_cast<std::ptrdiff_t>(m_start + kHistorySlots), v);
+}
+
+void KeptHistory::shift() {
+    if (m_start == 0) {
+        constexpr std::size_t kBack = kBufferSlots - kHistorySlots;
+        std::copy(m_buffer.begin(), m_buffer.begin() + kHistorySlots,
+                  m_buffer.begin() + static_cast<std::ptrdiff_t>(kBack));
+        m_start = kBack;
+    }
+    // The slots start one place further front; the new slot 0 takes the old
+    // one's value, and the old slot 50 falls off the end.
+    --m_start;
+    m_buffer[m_start] = m_buffer[m_start + 1];
+}
+
 void SessionState::enterNumber(std::int32_t v) {
     // Slot 0 lies in no window that the record counts.
-    Permanenz.write()[0] = v;
-    ZwillingsPermanenz.write()[0] = v;
-    RestantenPermanenz.write()[0] = v;
+    Permanenz.write(0, v);
+    ZwillingsPermanenz.write(0, v);
+    RestantenPermanenz.write(0, v);
 }
 
 void SessionState::shiftHistories() {
     constexpr std::size_t kOldestSlot = kHistorySlots - 1;
     const std::int32_t leavingSleeperWindow = RestantenPermanenz[kOldestSlot];
-    shiftHistory(Permanenz.write());
-    shiftHistory(ZwillingsPermanenz.write());
-    shiftHistory(RestantenPermanenz.write());
+    Permanenz.shift();
+    ZwillingsPermanenz.shift();
+    RestantenPermanenz.shift();
     moveCountsOn(m_counts, Permanenz, ZwillingsPermanenz, RestantenPermanenz[1],
                  leavingSleeperWindow);
 }
 
 void SessionState::eraseFifthNumber() {
     constexpr std::size_t kFifthSlot = 5;
-    Permanenz.write()[kFifthSlot] = KeineZahl;
+    Permanenz.write(kFifthSlot, KeineZahl);
     m_counts.differentRun = differentRunAfterErasingTheFifth(Permanenz, m_counts.differentRun);
 }
 
 void SessionState::emptyPermanenz() {
-    Permanenz.write().fill(KeineZahl);
+    Permanenz.fill(KeineZahl);
     m_counts.differentRun = 1;
 }
 
 void SessionState::emptyRestantenPermanenz() {
-    RestantenPermanenz.write().fill(KeineZahl);
+    RestantenPermanenz.fill(KeineZahl);
     emptySleeperWindow(m_counts);
 }
 

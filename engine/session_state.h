@@ -167,6 +167,49 @@ private:
     T m_value;
 };
 
+// A history as the record keeps it. Its 51 slots lie at the back of a
+// longer buffer, and the history shift moves where they start instead of
+// moving every slot; only when the start reaches the front of the buffer are
+// the slots moved back to its end, once in many coups. Only the record's own
+// operations write it; it reads like a History.
+class KeptHistory {
+public:
+    constexpr explicit KeptHistory(std::int32_t fill) { m_buffer.fill(fill); }
+    constexpr KeptHistory(const KeptHistory&) = default;
+    constexpr KeptHistory(KeptHistory&&) noexcept = default;
+    constexpr ~KeptHistory() = default;
+
+    [[nodiscard]] constexpr std::int32_t operator[](std::size_t slot) const {
+        return m_buffer[m_start + slot];
+    }
+    [[nodiscard]] constexpr const std::int32_t* begin() const { return m_buffer.data() + m_start; }
+    [[nodiscard]] constexpr const std::int32_t* end() const { return begin() + kHistorySlots; }
+    // A copy of the 51 slots.
+    [[nodiscard]] History value() const;
+    // NOLINTNEXTLINE(google-explicit-constructor): read wherever a History is read.
+    operator History() const { return value(); }
+
+    [[nodiscard]] bool operator==(const KeptHistory& other) const;
+    friend bool operator==(const KeptHistory& kept, const History& history) {
+        return kept.value() == history;
+    }
+
+private:
+    friend struct SessionState;
+    constexpr KeptHistory& operator=(const KeptHistory&) = default;
+    constexpr KeptHistory& operator=(KeptHistory&&) noexcept = default;
+
+    void write(std::size_t slot, std::int32_t v) { m_buffer[m_start + slot] = v; }
+    void fill(std::int32_t v);
+    // The history shift: slot k takes slot k-1 for k = 50 down to 1, slot 0
+    // stays.
+    void shift();
+
+    static constexpr std::size_t kBufferSlots = 128;
+    std::array<std::int32_t, kBufferSlots> m_buffer{};
+    std::size_t m_start = kBufferSlots - kHistorySlots;
+};
+
 // What the rules would otherwise count in the histories, the bet slots and
 // the tables at every coup. Each coup moves only one number into a window and
 // one out of it, so the record moves the counts on with every write instead
@@ -189,9 +232,9 @@ struct KeptCounts {
 struct SessionState {
     // The three histories receive the same number at the same moment; they
     // differ in their fill values and in who resets them.
-    Kept<History> Permanenz{filledHistory(KeineZahl)};
-    Kept<History> ZwillingsPermanenz{filledHistory(0)};  // never reset
-    Kept<History> RestantenPermanenz{filledHistory(KeineZahl)};
+    KeptHistory Permanenz{KeineZahl};
+    KeptHistory ZwillingsPermanenz{0};  // never reset
+    KeptHistory RestantenPermanenz{KeineZahl};
 
     TableauFlags Tableau{};
     Kept<std::array<BetSlot, kBetSlots>> Satzanzeige{{}};  // index 0 is slot 1

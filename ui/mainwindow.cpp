@@ -288,7 +288,7 @@ void MainWindow::showSaldo(std::int64_t saldo) {
     m_books->showSaldo(QString::number(saldo));
 }
 
-void MainWindow::showPermanenz(const History& permanenz) {
+void MainWindow::showPermanenz(const KeptHistory& permanenz) {
     m_history->showPermanenz(permanenz);
 }
 

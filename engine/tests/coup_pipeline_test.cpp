@@ -15,8 +15,7 @@ using testing::PlayedSession;
 using testing::ViewCall;
 
 void expectNewestInAllHistories(const SessionState& s, std::int32_t newest) {
-    for (const History* h :
-         {&s.Permanenz.value(), &s.ZwillingsPermanenz.value(), &s.RestantenPermanenz.value()}) {
+    for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
         EXPECT_EQ((*h)[0], newest);
         EXPECT_EQ((*h)[1], newest);
     }

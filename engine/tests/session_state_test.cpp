@@ -54,8 +54,7 @@ TEST(Histories, holdTheLast50NumbersAfterTheCurrentOne) {
     p.enter(spins);
 
     const SessionState& s = p.state();
-    for (const History* h :
-         {&s.Permanenz.value(), &s.ZwillingsPermanenz.value(), &s.RestantenPermanenz.value()}) {
+    for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
         EXPECT_EQ(std::count(h->begin(), h->end(), 99), 0);
         // Slot 50 holds the number entered 49 coups before the newest.
         EXPECT_EQ((*h)[50], spins[spins.size() - 50]);
