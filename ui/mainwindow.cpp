@@ -146,6 +146,10 @@ void MainWindow::createContents() {
         }
     }
     m_eingabefeld->setFocus();
+    // Session start follows at once, before the event loop can paint a
+    // frame: the player never sees the controls' design texts (a full board,
+    // "Anfangssaldo: 0"), only the started session.
+    FormActivate();
 }
 
 void MainWindow::createControls() {
@@ -384,8 +388,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Handlers --------------------------------------------------------------
 
-// Session start runs on the first activation only. A closing dialog or a
-// return from another program activates the window again and starts nothing.
+// Session start runs once, as soon as the window has its contents: on the
+// first activation at the latest. A closing dialog or a return from another
+// program activates the window again and starts nothing.
 void MainWindow::FormActivate() {
     if (m_session.started()) {
         return;

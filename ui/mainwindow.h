@@ -64,11 +64,12 @@ public:
 
     [[nodiscard]] const UndoableSession& session() const { return m_session; }
 
-    // The controls, the menu and the dialogs. Their text needs the fonts,
-    // whose database takes a good part of the start-up to build, so the window
-    // goes on the screen first and gets them right after
+    // The controls, the menu and the dialogs, then session start. Their text
+    // needs the fonts, whose database takes a good part of the start-up to
+    // build, so the window goes on the screen first and gets them right after
     // (ApplicationShell::start()), or at the latest when it is first
-    // activated; both come before its first frame is painted.
+    // activated; both come before its first frame is painted, and that frame
+    // shows the started session.
     void createContents();
 
     // SessionView: what the engine tells the window to show.
