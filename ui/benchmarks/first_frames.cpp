@@ -24,7 +24,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -89,7 +89,9 @@ bool everyPixel(const Frame& frame, int width, const Rect& client, const Rect& i
 // The program's window shows one colour throughout, as before its first paint.
 bool unpainted(const Frame& frame, int width, const Rect& client) {
     const std::size_t first =
-        (static_cast<std::size_t>(client.y) * static_cast<std::size_t>(width) + client.x) * 4;
+        (static_cast<std::size_t>(client.y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(client.x)) *
+        4;
     return everyPixel(frame, width, client, Rect{},
                       [&](std::size_t i) { return std::memcmp(&frame[i], &frame[first], 3) == 0; });
 }
@@ -136,8 +138,8 @@ void writePpm(const std::string& path, const Frame& frame, const Rect& rect) {
     }
     std::fprintf(file, "P6\n%d %d\n255\n", rect.width, rect.height);
     for (std::size_t i = 0; i + 3 < frame.size(); i += 4) {
-        const std::uint8_t rgb[3] = {frame[i + 2], frame[i + 1], frame[i]};
-        std::fwrite(rgb, 1, 3, file);
+        const std::array<std::uint8_t, 3> rgb = {frame[i + 2], frame[i + 1], frame[i]};
+        std::fwrite(rgb.data(), 1, rgb.size(), file);
     }
     std::fclose(file);
 }
