@@ -2,15 +2,18 @@
 
 #include <cstdint>
 
-#include "engine/kept_counts.h"
-
 namespace quintaro {
 namespace {
 
-// Satzmarken[n] is n if the flag of n is set, else KeineZahl.
-void takeMarksFromBoard(SessionState& s) {
-    writeWhereChanged(s.Satzmarken, s.Tableau, s.Counts.marked,
-                      [](int n, bool onBoard) { return onBoard ? n : KeineZahl; });
+// How many flags are set. A build for any x86-64 may run where there is no
+// instruction that counts bits, and the library's count then calls a
+// function; counting in the word's own bit fields takes a dozen instructions.
+std::int32_t flagsSet(const TableauFlags& flags) {
+    std::uint64_t x = flags.to_ullong();
+    x -= (x >> 1U) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2U) & 0x3333333333333333U);
+    x = (x + (x >> 4U)) & 0x0f0f0f0f0f0f0f0fU;
+    return static_cast<std::int32_t>((x * 0x0101010101010101U) >> 56U);
 }
 
 }  // namespace
@@ -43,8 +46,9 @@ void EndsaldoErrechnen(SessionState& s, SessionView& view) {
 }
 
 void Einsatzberechnung(SessionState& s, SessionView& view) {
-    s.Einsatz = static_cast<std::int32_t>(s.Tableau.count());
-    takeMarksFromBoard(s);
+    s.Einsatz = flagsSet(s.Tableau);
+    // Satzmarken[n] becomes n if the flag of n is set, else KeineZahl.
+    s.takeMarksFromBoard();
     s.Einsatzanzeige = s.Einsatz;
     view.showEinsatz(s.Einsatzanzeige);
 }
@@ -53,7 +57,7 @@ void Einsatzberechnung(SessionState& s, SessionView& view) {
 // board since Einsatzberechnung took them, so this writes the same values;
 // the step stays so that the pipeline is the program's list of steps.
 void Gewinnvorermittlung(SessionState& s) {
-    takeMarksFromBoard(s);
+    s.takeMarksFromBoard();
 }
 
 }  // namespace quintaro

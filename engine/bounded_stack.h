@@ -16,7 +16,6 @@ public:
     explicit BoundedStack(std::size_t capacity) : m_capacity(capacity), m_top(capacity - 1) {}
 
     [[nodiscard]] bool empty() const { return m_size == 0; }
-    [[nodiscard]] std::size_t size() const { return m_size; }
 
     // The place of a new top element, to be assigned to. When the stack is
     // full it is the place of the oldest element, which is forgotten.

@@ -3,21 +3,17 @@
 #include "engine/books.h"
 #include "engine/favourite_game.h"
 #include "engine/integer_conversion.h"
-#include "engine/kept_counts.h"
 #include "engine/law_of_the_third.h"
 #include "engine/run_breaks.h"
-#include "engine/tableau_marking.h"
 #include "engine/twin_tracking.h"
 
 namespace quintaro {
 namespace {
 
-constexpr std::size_t kOldestSlot = kHistorySlots - 1;
-
 // Position 2, "13 Labels ausblenden": empties the favourite game's slots and
 // the board. The Zwillingsslot keeps its value.
 void LabelsAusblenden(SessionState& s, SessionView& view) {
-    emptySatzanzeige(s);
+    s.emptySatzanzeige();
     s.Tableau.reset();
     view.showTableau(s.Tableau);
 }
@@ -42,20 +38,14 @@ Outcome Zahl1Ermitteln(SessionState& s, std::string_view eingabe) {
     if (!value) {
         return Outcome::NotAnInteger;
     }
-    s.Permanenz[0] = *value;
-    s.ZwillingsPermanenz[0] = *value;
-    s.RestantenPermanenz[0] = *value;
+    s.enterNumber(*value);
     return Outcome::Done;
 }
 
-// Position 11, "8  Permanenzverschiebung": the counts move on with the
-// histories (kept_counts.h).
+// Position 11, "8  Permanenzverschiebung": the record moves what it keeps
+// counted of the histories on with them.
 void Permanenzverschiebung(SessionState& s) {
-    const std::int32_t leavingSleeperWindow = s.RestantenPermanenz[kOldestSlot];
-    shiftHistory(s.Permanenz);
-    shiftHistory(s.ZwillingsPermanenz);
-    shiftHistory(s.RestantenPermanenz);
-    moveCountsOn(s, leavingSleeperWindow);
+    s.shiftHistories();
 }
 
 // Position 12, "11  Permanenzanzeige": the history column shows Permanenz

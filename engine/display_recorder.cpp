@@ -39,7 +39,7 @@ void DisplayRecorder::showSaldo(std::int64_t saldo) {
     m_shown.showSaldo(saldo);
 }
 
-void DisplayRecorder::showPermanenz(const History& permanenz) {
+void DisplayRecorder::showPermanenz(const KeptHistory& permanenz) {
     m_displays.permanenzspalte = permanenz;
     m_shown.showPermanenz(permanenz);
 }

@@ -26,7 +26,7 @@ public:
     void showEinsatz(std::int32_t einsatzanzeige) override;
     void showGewinn(std::int32_t gewinn) override;
     void showSaldo(std::int64_t saldo) override;
-    void showPermanenz(const History& permanenz) override;
+    void showPermanenz(const KeptHistory& permanenz) override;
     void showRestantenspalte(const SleeperColumn& column) override;
     void showStartDate() override;
     void focusEingabefeld() override;

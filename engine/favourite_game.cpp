@@ -30,10 +30,12 @@ constexpr std::array<std::size_t, kBetSlots> kSourceSlot = {0, 2, 3, 4, 5, 6, 7}
 
 void VergleichDer7Zahlen(SessionState& s) {
     // The run of length k passes when slots 0 to k-1 all hold numbers and the
-    // values of slot 0 and slots 2 to k are pairwise different: exactly when
-    // k is at most the length of the run of different numbers, which the
-    // counts keep (kept_counts.h).
-    const auto runOf = [&](std::int32_t k) { return s.Counts.differentRun >= k ? 1 : 0; };
+    // values of slot 0 and slots 2 to k are pairwise different. After the
+    // shift slot 0 equals slot 1, so read newest first from slot 1 these are
+    // k numbers of which the first k-1 are filled and all differ: exactly
+    // when k is at most the distinct-run length that the record keeps of
+    // `Permanenz`.
+    const auto runOf = [&](std::int32_t k) { return s.differentRun() >= k ? 1 : 0; };
     s.SechsVerschiedene = runOf(6);
     s.SiebenVerschiedene = runOf(7);
     s.AchtVerschiedene = runOf(8);
@@ -46,7 +48,7 @@ void SiebenerInSatzanzeige(SessionState& s, SessionView& view) {
         // is written but marks no number.
         const std::int32_t v = s.Permanenz[kSourceSlot[j]];
         if (v < KeineZahl) {
-            setSatzanzeige(s, j, v);
+            s.setSatzanzeige(j, v);
         }
     }
     TableauMarkieren(s);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/tableau_marking.h"
-
 namespace quintaro {
 namespace {
 
@@ -43,7 +41,7 @@ std::int32_t newestTwinOf(const History& zwillingsPermanenz) {
 
 // After the shift the newest pair is the number just entered and the one
 // before it, or the newest pair before the shift, one slot further down.
-std::int32_t newestTwinAfterShift(const History& zwillingsPermanenz, std::int32_t before) {
+std::int32_t newestTwinAfterShift(const KeptHistory& zwillingsPermanenz, std::int32_t before) {
     if (zwillingsPermanenz[1] == zwillingsPermanenz[2]) {
         return 1;
     }
@@ -53,7 +51,7 @@ std::int32_t newestTwinAfterShift(const History& zwillingsPermanenz, std::int32_
 // The number just entered, x, stands before the run a1, a2, ... of the coup
 // before. The new run is x followed by the part of the old run that does not
 // hold x; a KeineZahl ends it at once.
-std::int32_t differentRunAfterShift(const History& permanenz, std::int32_t before) {
+std::int32_t differentRunAfterShift(const KeptHistory& permanenz, std::int32_t before) {
     const std::int32_t x = permanenz[1];
     if (x == KeineZahl) {
         return 1;
@@ -90,7 +88,15 @@ std::int32_t differentRunOf(const History& permanenz) {
     return length;
 }
 
-void rebuildCounts(SessionState& s) {
+NumberSet numberIn(const BetSlot& slot) {
+    NumberSet number;
+    if (slot.holdsNumber()) {
+        number.set(numberIndex(*slot));
+    }
+    return number;
+}
+
+KeptCounts countsOf(const SessionState& s) {
     KeptCounts counts;
     for (std::size_t i = kSleeperWindowFirst; i <= kSleeperWindowLast; ++i) {
         enterSleeperWindow(counts, s.RestantenPermanenz[i]);
@@ -105,24 +111,33 @@ void rebuildCounts(SessionState& s) {
         counts.marked[numberIndex(n)] = s.Satzmarken[numberIndex(n)] == n;
         counts.fallen[numberIndex(n)] = s.GefalleneZahlen[numberIndex(n)] != 0;
     }
-    s.Counts = counts;
+    return counts;
 }
 
-void countErasedFifthNumber(SessionState& s) {
+std::int32_t differentRunAfterErasingTheFifth(const KeptHistory& permanenz, std::int32_t before) {
     // A KeineZahl ends a run but repeats no number. So a run that reached a5
     // now ends there: it holds a1 to a5 when a1 to a4 are numbers, else a1
     // to a4. A shorter run ended before a5 mattered and stays as it is.
     constexpr std::size_t kFourthNumber = 4;
-    if (s.Counts.differentRun >= 4) {
-        s.Counts.differentRun = s.Permanenz[kFourthNumber] == KeineZahl ? 4 : 5;
+    if (before >= 4) {
+        return permanenz[kFourthNumber] == KeineZahl ? 4 : 5;
     }
+    return before;
 }
 
-void moveCountsOn(SessionState& s, std::int32_t leavingSleeperWindow) {
-    leaveSleeperWindow(s.Counts, leavingSleeperWindow);
-    enterSleeperWindow(s.Counts, s.RestantenPermanenz[1]);
-    s.Counts.newestTwin = newestTwinAfterShift(s.ZwillingsPermanenz, s.Counts.newestTwin);
-    s.Counts.differentRun = differentRunAfterShift(s.Permanenz, s.Counts.differentRun);
+void moveCountsOn(KeptCounts& counts, const KeptHistory& permanenz,
+                  const KeptHistory& zwillingsPermanenz, std::int32_t enteringSleeperWindow,
+                  std::int32_t leavingSleeperWindow) {
+    leaveSleeperWindow(counts, leavingSleeperWindow);
+    enterSleeperWindow(counts, enteringSleeperWindow);
+    counts.newestTwin = newestTwinAfterShift(zwillingsPermanenz, counts.newestTwin);
+    counts.differentRun = differentRunAfterShift(permanenz, counts.differentRun);
+}
+
+void emptySleeperWindow(KeptCounts& counts) {
+    counts.inSleeperWindow = {};
+    counts.standInSleeperWindow.reset();
+    counts.differentInSleeperWindow = 0;
 }
 
 }  // namespace quintaro

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/kept_counts.h"
 #include "engine/tableau_marking.h"
 
 namespace quintaro {
@@ -23,11 +22,11 @@ constexpr SleeperColumn kNoSleeperBet = [] {
 }  // namespace
 
 void SatzsignalRestanten(SessionState& s, SessionView& view) {
-    // A number fell when it stands in slots 1 to 50 of `RestantenPermanenz`;
-    // the counts keep which numbers do (kept_counts.h).
-    writeWhereChanged(s.GefalleneZahlen, s.Counts.standInSleeperWindow, s.Counts.fallen,
-                      [](int /*n*/, bool fell) { return fell ? 1 : 0; });
-    s.AnzahlGefallene = s.Counts.differentInSleeperWindow;
+    // A number fell when it stands in slots 1 to 50 of `RestantenPermanenz`.
+    // The record keeps which numbers stand there and how many different ones
+    // they are, so neither is counted again here.
+    s.takeFallenFromSleeperWindow();
+    s.AnzahlGefallene = s.differentInSleeperWindow();
     if (s.CoupZaehler > kCoupsBeforeFirstSignal) {
         RestantenSetzen(s, view);
     }
@@ -46,8 +45,8 @@ void RestantenSetzen(SessionState& s, SessionView& view) {
     TableauMarkieren(s);
     if (betSleepers) {
         // The sleepers, whose column entry is "0": the numbers for which
-        // `GefalleneZahlen` holds 0 (kept_counts.h).
-        s.Tableau |= ~s.Counts.fallen;
+        // `GefalleneZahlen` holds 0, as the record keeps them.
+        s.Tableau |= ~s.fallen();
     }
     view.showRestantenspalte(s.Restantenspalte);
     view.showTableau(s.Tableau);

@@ -1,18 +1,15 @@
 #include "engine/run_breaks.h"
 
 #include "engine/books.h"
-#include "engine/kept_counts.h"
 
 namespace quintaro {
 namespace {
 
 constexpr std::int32_t kStakeThatEndsARun = 7;
-constexpr int kErasedSlot = 5;
 
 // "26 Zahl 5 au 0 setzen": the erasure both rules share.
 void Zahl5AufNullSetzen(SessionState& s, SessionView& view) {
-    s.Permanenz[kErasedSlot] = KeineZahl;
-    countErasedFifthNumber(s);
+    s.eraseFifthNumber();
     view.focusEingabefeld();
 }
 

@@ -2,13 +2,10 @@
 
 #include "engine/coup_pipeline.h"
 #include "engine/integer_conversion.h"
-#include "engine/kept_counts.h"
 
 namespace quintaro {
 
-Session::Session(SessionView& view, const SessionState& state) : m_state(state), m_view(view) {
-    rebuildCounts(m_state);
-}
+Session::Session(SessionView& view, const SessionState& state) : m_state(state), m_view(view) {}
 
 // Window on top, date line, empty main and sleeper histories, empty board,
 // counter and stake 0, and the initial balance read from the initial-balance
@@ -21,13 +18,12 @@ Outcome Session::start(std::string_view anfangssaldoText) {
     m_started = true;
     m_view.stayOnTop();
     m_view.showStartDate();
-    m_state.Permanenz.fill(KeineZahl);
-    m_state.RestantenPermanenz.fill(KeineZahl);
-    m_state.GefalleneZahlen.fill(0);
+    m_state.emptyPermanenz();
+    m_state.emptyRestantenPermanenz();
+    m_state.clearFallen();
     clearTableau();
     m_state.CoupZaehler = 0;
     m_state.Einsatz = 0;
-    rebuildCounts(m_state);
     const auto anfangssaldo = convertInteger(anfangssaldoText);
     if (!anfangssaldo) {
         return Outcome::NotAnInteger;
@@ -48,11 +44,10 @@ Outcome Session::confirm(std::string_view eingabe) {
 // of the law of the third, and the displays of the last coup run on.
 void Session::reset() {
     m_view.showAnfangssaldo(m_state.Anfangssaldo);
-    m_state.Permanenz.fill(KeineZahl);
+    m_state.emptyPermanenz();
     clearTableau();
     m_state.Einsatz = 0;
-    m_state.Satzmarken.fill(KeineZahl);
-    rebuildCounts(m_state);
+    m_state.clearMarks();
     m_view.focusEingabefeld();
 }
 

@@ -18,16 +18,11 @@
 
 namespace quintaro {
 
-// The initial-balance dialog's text before the player first changes it: the
-// start value of the initial balance as typed.
-inline constexpr std::string_view kDesignAnfangssaldo = "1000";
-
 class Session {
 public:
     // A session as the program starts: every field at its start value.
     explicit Session(SessionView& view) : m_view(view) {}
-    // A session that goes on from a record set up elsewhere, such as a test;
-    // its kept counts are made afresh from its histories.
+    // A session that goes on from a record set up elsewhere, such as a test.
     Session(SessionView& view, const SessionState& state);
 
     // FormActivate, session start: runs once, when the window first gets the

@@ -2,12 +2,15 @@
 
 // The one record of everything a session knows.
 //
-// SessionState is plain data: the three copies of the spin history, the bet
-// board, the bet slots, the books, the coup counter, the flags of the betting
-// systems and the three system switches. Every change is made by a step of
-// the coup pipeline (coup_pipeline.h) or by an operation of the Session
-// (session.h); the record itself only knows how to shift a history and how to
-// compare a bet slot with a number.
+// SessionState holds the three copies of the spin history, the bet board, the
+// bet slots, the books, the coup counter, the flags of the betting systems and
+// the three system switches. Every change is made by a step of the coup
+// pipeline (coup_pipeline.h) or by an operation of the Session (session.h).
+// Most fields are plain data. The histories, the bet slots and the two
+// per-number tables are written only through the record's own operations,
+// which move what the record keeps counted of them (the number of different
+// numbers in a window, where the newest twin lies, ...) along with the slot
+// they write, so that no rule has to count them again at every coup.
 //
 // Field names follow the program's own German vocabulary so that a step reads
 // like the rule it implements.
@@ -16,6 +19,8 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
+#include <string_view>
 
 namespace quintaro {
 
@@ -28,8 +33,21 @@ inline constexpr int kNumberCount = 37;
 inline constexpr int kHistorySlots = 51;
 inline constexpr int kBetSlots = 7;
 
+// The initial-balance dialog's text before the player first changes it: the
+// initial balance as typed when the program starts.
+inline constexpr std::string_view kDesignAnfangssaldo = "1000";
+
+// The value of a text of decimal digits.
+constexpr std::int32_t decimalValue(std::string_view digits) {
+    std::int32_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
 // The initial balance as the program starts, before the player changes it.
-inline constexpr std::int32_t kStartAnfangssaldo = 1000;
+inline constexpr std::int32_t kStartAnfangssaldo = decimalValue(kDesignAnfangssaldo);
 
 // Any typed integer may reach a history, so the rules test for 0..36 before a
 // value is ever used to pick a per-number entry.
@@ -109,31 +127,102 @@ constexpr NumberTable filledTable(std::int32_t value) {
 // number entered i-1 coups before it.
 void shiftHistory(History& history);
 
-// What the rules would otherwise count in the histories at every coup. Each
-// coup moves only one number into a window and one out of it, so the counts
-// are moved on with the histories (kept_counts.h) instead of being taken
-// again. They are not part of what the program shows or the trace writes.
+// A field of the record that only the record's own operations write, so
+// that what the record keeps counted of it moves with every write. It reads
+// like the value it holds.
+template <class T>
+class Kept {
+public:
+    constexpr explicit Kept(const T& value) : m_value(value) {}
+    constexpr Kept(const Kept&) = default;
+    constexpr Kept(Kept&&) noexcept = default;
+    constexpr ~Kept() = default;
+
+    [[nodiscard]] constexpr const T& value() const { return m_value; }
+    // NOLINTNEXTLINE(google-explicit-constructor): read wherever a T is read.
+    constexpr operator const T&() const { return m_value; }
+    // For the histories, the slots and the tables: their entries.
+    [[nodiscard]] constexpr decltype(auto) operator[](
+        std::size_t i) const requires std::ranges::range<T> {
+        return m_value[i];
+    }
+    [[nodiscard]] constexpr auto begin() const requires std::ranges::range<T> {
+        return m_value.begin();
+    }
+    [[nodiscard]] constexpr auto end() const requires std::ranges::range<T> {
+        return m_value.end();
+    }
+
+    bool operator==(const Kept&) const = default;
+    friend constexpr bool operator==(const Kept& kept, const T& value) {
+        return kept.m_value == value;
+    }
+
+private:
+    friend struct SessionState;
+    constexpr Kept& operator=(const Kept&) = default;
+    constexpr Kept& operator=(Kept&&) noexcept = default;
+    [[nodiscard]] constexpr T& write() { return m_value; }
+
+    T m_value;
+};
+
+// A history as the record keeps it. Its 51 slots lie at the back of a
+// longer buffer, and the history shift moves where they start instead of
+// moving every slot; only when the start reaches the front of the buffer are
+// the slots moved back to its end, once in many coups. Only the record's own
+// operations write it; it reads like a History.
+class KeptHistory {
+public:
+    constexpr explicit KeptHistory(std::int32_t fill) { m_buffer.fill(fill); }
+    constexpr KeptHistory(const KeptHistory&) = default;
+    constexpr KeptHistory(KeptHistory&&) noexcept = default;
+    constexpr ~KeptHistory() = default;
+
+    [[nodiscard]] constexpr std::int32_t operator[](std::size_t slot) const {
+        return m_buffer[m_start + slot];
+    }
+    [[nodiscard]] constexpr const std::int32_t* begin() const { return m_buffer.data() + m_start; }
+    [[nodiscard]] constexpr const std::int32_t* end() const { return begin() + kHistorySlots; }
+    // A copy of the 51 slots.
+    [[nodiscard]] History value() const;
+    // NOLINTNEXTLINE(google-explicit-constructor): read wherever a History is read.
+    operator History() const { return value(); }
+
+    [[nodiscard]] bool operator==(const KeptHistory& other) const;
+    friend bool operator==(const KeptHistory& kept, const History& history) {
+        return kept.value() == history;
+    }
+
+private:
+    friend struct SessionState;
+    constexpr KeptHistory& operator=(const KeptHistory&) = default;
+    constexpr KeptHistory& operator=(KeptHistory&&) noexcept = default;
+
+    void write(std::size_t slot, std::int32_t v) { m_buffer[m_start + slot] = v; }
+    void fill(std::int32_t v);
+    // The history shift: slot k takes slot k-1 for k = 50 down to 1, slot 0
+    // stays.
+    void shift();
+
+    static constexpr std::size_t kBufferSlots = 128;
+    std::array<std::int32_t, kBufferSlots> m_buffer{};
+    std::size_t m_start = kBufferSlots - kHistorySlots;
+};
+
+// What the rules would otherwise count in the histories, the bet slots and
+// the tables at every coup. Each coup moves only one number into a window and
+// one out of it, so the record moves the counts on with every write instead
+// of taking them again. Each rule says what it reads of them; they are not
+// part of what the program shows or the trace writes.
 struct KeptCounts {
-    // How often each number stands in `RestantenPermanenz` slots 1 to 50,
-    // the window of the law of the third; which numbers stand there, and how
-    // many they are.
     std::array<std::uint8_t, kNumberCount> inSleeperWindow{};
     NumberSet standInSleeperWindow;
     std::int32_t differentInSleeperWindow = 0;
-    // Where the newest pair of equal neighbours in `ZwillingsPermanenz`
-    // starts: the smallest i from 1 to 35 with slot i equal to slot i+1, or
-    // 36 when no such pair lies in the twin window, slots 1 to 36. The
-    // unfilled slots (0) of a fresh record are such pairs.
     std::int32_t newestTwin = 1;
-    // How many of the newest numbers of `Permanenz` form a run of different
-    // numbers, as the distinct-run test counts it (kept_counts.h), at most 8.
     std::int32_t differentRun = 1;
-    // The numbers that `Satzmarken` marks, and those that `GefalleneZahlen`
-    // does not hold 0 for: the tables are written only where these change.
     NumberSet marked;
     NumberSet fallen;
-    // The numbers 0..36 that the `Satzanzeige` slots hold, and that the
-    // `Zwillingsslot` holds: what TableauMarkieren puts on the board.
     NumberSet inSatzanzeige;
     NumberSet inZwillingsslot;
 
@@ -143,17 +232,17 @@ struct KeptCounts {
 struct SessionState {
     // The three histories receive the same number at the same moment; they
     // differ in their fill values and in who resets them.
-    History Permanenz = filledHistory(KeineZahl);
-    History ZwillingsPermanenz = filledHistory(0);  // never reset
-    History RestantenPermanenz = filledHistory(KeineZahl);
+    KeptHistory Permanenz{KeineZahl};
+    KeptHistory ZwillingsPermanenz{0};  // never reset
+    KeptHistory RestantenPermanenz{KeineZahl};
 
     TableauFlags Tableau{};
-    std::array<BetSlot, kBetSlots> Satzanzeige{};  // index 0 is slot 1
-    BetSlot Zwillingsslot = Leer;
+    Kept<std::array<BetSlot, kBetSlots>> Satzanzeige{{}};  // index 0 is slot 1
+    Kept<BetSlot> Zwillingsslot{Leer};
 
     // Books. The running total and the balance are 64-bit so that no session,
     // however long, can wrap them.
-    NumberTable Satzmarken = filledTable(KeineZahl);
+    Kept<NumberTable> Satzmarken{filledTable(KeineZahl)};
     std::int32_t Einsatz = 0;
     std::int32_t Einsatzanzeige = 0;
     std::int32_t Gewinn = 0;
@@ -170,7 +259,7 @@ struct SessionState {
     std::int32_t AchtVerschiedene = 0;
 
     // Law of the third: which numbers fell in the last 50 coups, and how many.
-    NumberTable GefalleneZahlen = filledTable(0);
+    Kept<NumberTable> GefalleneZahlen{filledTable(0)};
     std::int32_t AnzahlGefallene = 0;
     SleeperColumn Restantenspalte{};  // all NotYetComputed
 
@@ -179,10 +268,69 @@ struct SessionState {
     bool Zwillingsspiel = false;
     bool Restantenspiel = false;
 
-    // Agree with the histories and marks above as a fresh record holds them.
-    KeptCounts Counts;
+    // --- The histories ---------------------------------------------------
+
+    // `v` goes into slot 0 of the three histories.
+    void enterNumber(std::int32_t v);
+    // The history shift of all three histories.
+    void shiftHistories();
+    // `Permanenz` slot 5 becomes KeineZahl.
+    void eraseFifthNumber();
+    // Every slot of `Permanenz`, or of `RestantenPermanenz`, becomes KeineZahl.
+    void emptyPermanenz();
+    void emptyRestantenPermanenz();
+
+    // --- The bet slots -----------------------------------------------------
+
+    // All seven `Satzanzeige` slots become Leer.
+    void emptySatzanzeige();
+    // `Satzanzeige` slot `index` (0 for slot 1) takes `v`.
+    void setSatzanzeige(std::size_t index, std::int32_t v);
+    void setZwillingsslot(std::int32_t v);
+
+    // --- The tables --------------------------------------------------------
+
+    // `Satzmarken` entry n becomes n where the board's flag of n is set, and
+    // KeineZahl elsewhere.
+    void takeMarksFromBoard();
+    // Every `Satzmarken` entry becomes KeineZahl.
+    void clearMarks();
+    // `GefalleneZahlen` entry n becomes 1 where n stands in `RestantenPermanenz`
+    // slots 1 to 50, and 0 elsewhere.
+    void takeFallenFromSleeperWindow();
+    // Every `GefalleneZahlen` entry becomes 0.
+    void clearFallen();
+
+    // --- What the record keeps counted -------------------------------------
+
+    // The distinct-run length of `Permanenz` (differentRunOf() in
+    // kept_counts.h), at most 8.
+    [[nodiscard]] std::int32_t differentRun() const { return m_counts.differentRun; }
+    // The smallest i from 1 to 35 for which `ZwillingsPermanenz` slots i and
+    // i+1 are equal, or 36 when there is none.
+    [[nodiscard]] std::int32_t newestTwin() const { return m_counts.newestTwin; }
+    // The numbers that stand in `RestantenPermanenz` slots 1 to 50, and how
+    // many different ones they are.
+    [[nodiscard]] const NumberSet& inSleeperWindow() const { return m_counts.standInSleeperWindow; }
+    [[nodiscard]] std::int32_t differentInSleeperWindow() const {
+        return m_counts.differentInSleeperWindow;
+    }
+    // The numbers for which `GefalleneZahlen` holds something else than 0.
+    [[nodiscard]] const NumberSet& fallen() const { return m_counts.fallen; }
+    // The numbers 0..36 that one of the seven `Satzanzeige` slots or the
+    // `Zwillingsslot` holds.
+    [[nodiscard]] NumberSet onBetSlots() const {
+        return m_counts.inSatzanzeige | m_counts.inZwillingsslot;
+    }
+
+    // Whether the counts are what counting the histories, slots and tables
+    // afresh gives; debug builds check it after every action.
+    [[nodiscard]] bool countsAgree() const;
 
     bool operator==(const SessionState&) const = default;
+
+private:
+    KeptCounts m_counts;
 };
 
 }  // namespace quintaro

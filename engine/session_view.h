@@ -32,7 +32,7 @@ public:
     virtual void showGewinn(std::int32_t gewinn) = 0;
     virtual void showSaldo(std::int64_t saldo) = 0;
     // The history column shows slots 1 to 12 (historyLabel() in display_texts.h).
-    virtual void showPermanenz(const History& permanenz) = 0;
+    virtual void showPermanenz(const KeptHistory& permanenz) = 0;
     // The hidden sleeper column (sleeperText() in display_texts.h).
     virtual void showRestantenspalte(const SleeperColumn& column) = 0;
     // The date line: the date the program started, in the local short format.
@@ -66,7 +66,7 @@ public:
     void showEinsatz(std::int32_t /*einsatzanzeige*/) override {}
     void showGewinn(std::int32_t /*gewinn*/) override {}
     void showSaldo(std::int64_t /*saldo*/) override {}
-    void showPermanenz(const History& /*permanenz*/) override {}
+    void showPermanenz(const KeptHistory& /*permanenz*/) override {}
     void showRestantenspalte(const SleeperColumn& /*column*/) override {}
     void showStartDate() override {}
     void focusEingabefeld() override {}

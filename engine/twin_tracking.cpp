@@ -1,21 +1,24 @@
 #include "engine/twin_tracking.h"
 
-#include "engine/kept_counts.h"
 #include "engine/tableau_marking.h"
 
 namespace quintaro {
 namespace {
 
-// A twin lies in the window, slots 1 to 36 of `ZwillingsPermanenz`, when its
-// newest pair of equal neighbours starts above slot 36 (kept_counts.h).
+constexpr std::int32_t kTwinWindowLast = 36;
+
+// A twin lies in the window, slots 1 to 36 of `ZwillingsPermanenz`, when two
+// neighbours there are equal: when the newest such pair, which the record
+// keeps, starts at a slot i below 36 (so that i+1 is still in the window).
+// The unfilled slots (0) of a fresh record are such pairs.
 bool twinInWindow(const SessionState& s) {
-    return s.Counts.newestTwin < kTwinWindowLast;
+    return s.newestTwin() < kTwinWindowLast;
 }
 
 }  // namespace
 
 void ZwillingeVerfolgen(SessionState& s, SessionView& view) {
-    setZwillingsslot(s, twinInWindow(s) ? KeineZahl : s.ZwillingsPermanenz[1]);
+    s.setZwillingsslot(twinInWindow(s) ? KeineZahl : s.ZwillingsPermanenz[1]);
     TableauMarkieren(s);
     view.showTableau(s.Tableau);
 }

@@ -1,5 +1,6 @@
 #include "engine/undoable_session.h"
 
+#include <cassert>
 #include <utility>
 
 namespace quintaro {
@@ -7,7 +8,9 @@ namespace quintaro {
 UndoableSession::UndoableSession(SessionView& view) : m_recorder(view) {}
 
 Outcome UndoableSession::start(std::string_view anfangssaldoText) {
-    return m_session.start(anfangssaldoText);
+    const Outcome outcome = m_session.start(anfangssaldoText);
+    checkCounts();
+    return outcome;
 }
 
 void UndoableSession::setEingabefeld(std::string_view text) {
@@ -44,6 +47,7 @@ bool UndoableSession::undo() {
     m_recorder.showDisplays(before.displays);
     m_redo.push_back(std::move(before.action));
     m_undo.pop();
+    checkCounts();
     return true;
 }
 
@@ -59,6 +63,7 @@ std::optional<ActionResult> UndoableSession::redo() {
     }
     remember(action);
     const Outcome outcome = perform(action);
+    checkCounts();
     return ActionResult{std::move(action), outcome};
 }
 
@@ -66,7 +71,15 @@ ActionResult UndoableSession::act(PlayerAction action) {
     m_redo.clear();
     remember(action);
     const Outcome outcome = perform(action);
+    checkCounts();
     return {std::move(action), outcome};
+}
+
+// As a chess engine checks its position after each move: debug builds check
+// after every action that what the record keeps counted is what counting its
+// histories, slots and tables afresh gives.
+void UndoableSession::checkCounts() const {
+    assert(state().countsAgree());
 }
 
 void UndoableSession::remember(const PlayerAction& action) {

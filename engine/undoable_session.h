@@ -13,6 +13,9 @@
 // forgets what could have been done again. The last 1000 actions can be taken
 // back; session start cannot.
 //
+// After every action debug builds check that what the record keeps counted
+// of its histories is what counting them afresh gives.
+//
 // The lab plays Session itself and keeps none of this.
 
 #include <cstddef>
@@ -102,6 +105,7 @@ private:
     ActionResult act(PlayerAction action);
     void remember(const PlayerAction& action);
     Outcome perform(const PlayerAction& action);
+    void checkCounts() const;
 
     DisplayRecorder m_recorder;
     Session m_session{m_recorder};

@@ -16,6 +16,8 @@ ApplicationShell::ApplicationShell() {
     // The installed desktop entry and icon share this id, so the desktop can
     // match the running window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quintaro.Quintaro"));
+    // The main window follows the palette it is given (MainWindow::showButtonFace()).
+    takeALightFaceOnADarkDesktop();
 }
 
 void ApplicationShell::start() {
@@ -35,20 +37,27 @@ void ApplicationShell::start() {
 }
 
 bool ApplicationShell::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && m_mainWindow.isVisible()) {
-        watched->removeEventFilter(this);
+    if (event->type() == QEvent::Expose && !m_iconSet && m_mainWindow.isVisible()) {
+        m_iconSet = true;
         QApplication::setWindowIcon(windowIcon());
+    }
+    if (event->type() == QEvent::ThemeChange) {
+        followTheDesktopsFace();
     }
     return QObject::eventFilter(watched, event);
 }
 
-bool ApplicationShell::takeALightFaceOnADarkDesktop() {
+void ApplicationShell::takeALightFaceOnADarkDesktop() {
     constexpr int kDarkBelow = 128;
-    if (QApplication::palette().color(QPalette::Button).lightness() >= kDarkBelow) {
-        return false;
+    if (QApplication::palette().color(QPalette::Button).lightness() < kDarkBelow) {
+        QApplication::setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
     }
-    QApplication::setPalette(QPalette(QColor(0xf0, 0xf0, 0xf0)));
-    return true;
+}
+
+void ApplicationShell::followTheDesktopsFace() {
+    // A palette with no colour of its own gives the application the desktop's.
+    QApplication::setPalette(QPalette());
+    takeALightFaceOnADarkDesktop();
 }
 
 QIcon ApplicationShell::windowIcon() {

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] MainWindow& mainWindow() { return m_mainWindow; }
 
 protected:
-    // Gives the program its icon once the main window is first on the screen.
+    // Gives the program its icon once the main window is first on the screen,
+    // and follows the desktop's colours when they change.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -34,11 +35,13 @@ private:
     // On a desktop whose face is dark the window's black numbers would be
     // hard to read, so the program takes a light face of its own; a light
     // desktop keeps its own.
-    static bool takeALightFaceOnADarkDesktop();
+    static void takeALightFaceOnADarkDesktop();
+    // The desktop's colours changed: the program drops the face it took and
+    // looks at the desktop's anew.
+    static void followTheDesktopsFace();
 
-    // Before the main window, which takes its face colour from the palette.
-    bool m_lightFace = takeALightFaceOnADarkDesktop();
     MainWindow m_mainWindow;
+    bool m_iconSet = false;
     // Fills the main window as soon as its map request is out.
     QTimer m_contentsTimer;
 };

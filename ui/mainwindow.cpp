@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -112,10 +113,7 @@ MainWindow::MainWindow(QWidget* parent)
     new DesignGeometry(this, kWindowRect);
 
     m_background->setObjectName(QStringLiteral("background"));
-    // The background is the system's button-face colour.
-    QPalette palette = m_background->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    m_background->setPalette(palette);
+    showButtonFace();
     m_background->setAutoFillBackground(true);
     setCentralWidget(m_background);
 }
@@ -148,6 +146,10 @@ void MainWindow::createContents() {
         }
     }
     m_eingabefeld->setFocus();
+    // Session start follows at once, before the event loop can paint a
+    // frame: the player never sees the controls' design texts (a full board,
+    // "Anfangssaldo: 0"), only the started session.
+    FormActivate();
 }
 
 void MainWindow::createControls() {
@@ -290,7 +292,7 @@ void MainWindow::showSaldo(std::int64_t saldo) {
     m_books->showSaldo(QString::number(saldo));
 }
 
-void MainWindow::showPermanenz(const History& permanenz) {
+void MainWindow::showPermanenz(const KeptHistory& permanenz) {
     m_history->showPermanenz(permanenz);
 }
 
@@ -344,6 +346,9 @@ void MainWindow::stayOnTop() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showButtonFace();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
     }
@@ -383,8 +388,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Handlers --------------------------------------------------------------
 
-// Session start runs on the first activation only. A closing dialog or a
-// return from another program activates the window again and starts nothing.
+// Session start runs once, as soon as the window has its contents: on the
+// first activation at the latest. A closing dialog or a return from another
+// program activates the window again and starts nothing.
 void MainWindow::FormActivate() {
     if (m_session.started()) {
         return;
@@ -396,9 +402,12 @@ void MainWindow::FormActivate() {
     }
 }
 
-// OK: one coup with the text of the input box.
+// OK: one coup with the text of the input box. The box's own undo history
+// ends here, so that Ctrl+Z right after a failed entry takes the entry back
+// instead of the typing that led to it.
 void MainWindow::Button1Click() {
     takeEingabefeld();
+    m_eingabefeld->setText(m_eingabefeld->text());
     const std::string eingabe = m_session.displays().eingabefeld;
     if (m_session.confirm() == Outcome::NotAnInteger) {
         reportFailedCoup(eingabe);
@@ -504,6 +513,13 @@ void MainWindow::reportRedone(const ActionResult& redone) {
     } else {
         reportConversionError(this, redone.action.text);
     }
+}
+
+// The background is the desktop's button-face colour, and follows it.
+void MainWindow::showButtonFace() {
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    m_background->setPalette(face);
 }
 
 // Changing the flags with setWindowFlags() would hide the window and build a

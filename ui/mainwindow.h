@@ -18,7 +18,8 @@
 //
 // Ctrl+Z takes the last action back and Ctrl+Y or Ctrl+Shift+Z does it again
 // (UndoableSession); the engine then hands every display back at once
-// (showDisplays). In the input box Ctrl+Z first undoes the box's own typing.
+// (showDisplays). In the input box Ctrl+Z first undoes what was typed since
+// the last press of OK.
 // Keys that type a character never go astray: typed on a check box or a push
 // button, or while the error report is open, they go to the input box.
 //
@@ -63,11 +64,12 @@ public:
 
     [[nodiscard]] const UndoableSession& session() const { return m_session; }
 
-    // The controls, the menu and the dialogs. Their text needs the fonts,
-    // whose database takes a good part of the start-up to build, so the window
-    // goes on the screen first and gets them right after
+    // The controls, the menu and the dialogs, then session start. Their text
+    // needs the fonts, whose database takes a good part of the start-up to
+    // build, so the window goes on the screen first and gets them right after
     // (ApplicationShell::start()), or at the latest when it is first
-    // activated; both come before its first frame is painted.
+    // activated; both come before its first frame is painted, and that frame
+    // shows the started session.
     void createContents();
 
     // SessionView: what the engine tells the window to show.
@@ -78,7 +80,7 @@ public:
     void showEinsatz(std::int32_t einsatzanzeige) override;
     void showGewinn(std::int32_t gewinn) override;
     void showSaldo(std::int64_t saldo) override;
-    void showPermanenz(const History& permanenz) override;
+    void showPermanenz(const KeptHistory& permanenz) override;
     void showRestantenspalte(const SleeperColumn& column) override;
     void showStartDate() override;
     void focusEingabefeld() override;
@@ -121,6 +123,7 @@ private:
     void reportRedone(const ActionResult& redone);
     int showModal(QDialog& dialog);
     void setStaysOnTop(bool onTop);
+    void showButtonFace();
 
     UndoableSession m_session{*this};
     Panel* m_background;

@@ -15,7 +15,7 @@ using testing::PlayedSession;
 using testing::ViewCall;
 
 void expectNewestInAllHistories(const SessionState& s, std::int32_t newest) {
-    for (const History* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
+    for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
         EXPECT_EQ((*h)[0], newest);
         EXPECT_EQ((*h)[1], newest);
     }
@@ -99,10 +99,9 @@ TEST_P(FailedCoup, runsTheFirstFourStepsAndNothingAfter) {
     // Positions 1 to 4: win reset, slots and board cleared, coup counted.
     SessionState expected = before;
     expected.Gewinn = 0;
-    expected.Satzanzeige.fill(Leer);
+    expected.emptySatzanzeige();
     expected.Tableau.reset();
     expected.CoupZaehler = before.CoupZaehler + 1;
-    rebuildCounts(expected);
     EXPECT_EQ(p.state(), expected);
 
     // The board goes blank and the coup display counts; the books displays

@@ -23,8 +23,7 @@ class DistinctRun : public ::testing::TestWithParam<RunCase> {};
 TEST_P(DistinctRun, flagsTheRunsOfSixSevenAndEightSlots) {
     const RunCase& c = GetParam();
     SessionState s;
-    s.Permanenz = testing::historyAfter(KeineZahl, c.entered);
-    rebuildCounts(s);
+    testing::enterAll(s, c.entered);
 
     VergleichDer7Zahlen(s);
 

@@ -18,9 +18,10 @@ using testing::RecordingView;
 // shifted, the run tested, slots and board cleared, then the step.
 struct Proposal {
     explicit Proposal(const std::vector<std::int32_t>& entered, BetSlot zwillingsslot = Leer) {
-        s.Permanenz = testing::historyAfter(KeineZahl, entered);
-        s.Zwillingsslot = zwillingsslot;
-        rebuildCounts(s);
+        testing::enterAll(s, entered);
+        if (zwillingsslot) {
+            s.setZwillingsslot(*zwillingsslot);
+        }
         VergleichDer7Zahlen(s);
         SiebenerInSatzanzeige(s, view);
     }
@@ -93,8 +94,7 @@ TEST(FavouriteGame, aTwinSlotWithoutANumberMarksNothing) {
 
 TEST(FavouriteGame, keepsTheFlagsTwinTrackingSetEarlierInTheCoup) {
     SessionState s;
-    s.Permanenz = testing::historyAfter(KeineZahl, {4, 19, 0, 33, 8});
-    rebuildCounts(s);
+    testing::enterAll(s, {4, 19, 0, 33, 8});
     s.Tableau[25] = true;
     VergleichDer7Zahlen(s);
     RecordingView view;

@@ -12,13 +12,8 @@
 namespace quintaro {
 namespace {
 
-KeptCounts rebuiltFrom(SessionState s) {
-    rebuildCounts(s);
-    return s.Counts;
-}
-
 TEST(KeptCounts, ofAFreshRecordAgreeWithItsHistories) {
-    EXPECT_EQ(SessionState{}.Counts, rebuiltFrom(SessionState{}));
+    EXPECT_TRUE(SessionState{}.countsAgree());
 }
 
 // Runs of numbers that repeat and return, odd values and failed entries, and
@@ -42,7 +37,7 @@ TEST(KeptCounts, movedOnCoupByCoupEqualCountingTheHistoriesAfresh) {
             // sleeper windows come often.
             p.enterText(std::to_string(random.below(roll < 55 ? 6 : kNumberCount)));
         }
-        ASSERT_EQ(p.state().Counts, rebuiltFrom(p.state())) << "after action " << action;
+        ASSERT_TRUE(p.state().countsAgree()) << "after action " << action;
     }
 }
 

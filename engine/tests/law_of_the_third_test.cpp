@@ -40,8 +40,7 @@ std::vector<std::int32_t> numbersRange(std::int32_t first, std::int32_t last) {
 class SleeperSteps : public ::testing::Test {
 protected:
     void run(const std::vector<std::int32_t>& entered, std::int64_t coupZaehler = 51) {
-        s.RestantenPermanenz = testing::historyAfter(KeineZahl, entered);
-        rebuildCounts(s);
+        testing::enterAll(s, entered);
         s.CoupZaehler = coupZaehler;
         SatzsignalRestanten(s, view);
     }
@@ -142,17 +141,17 @@ TEST_P(SleeperThreshold, betsAllSleepersOrNone) {
 INSTANTIATE_TEST_SUITE_P(FallenNumbers, SleeperThreshold, ::testing::Values(1, 25, 26, 27, 28, 37));
 
 TEST_F(SleeperSteps, aboveTheThresholdTheSlotsAreStillBet) {
-    s.Satzanzeige[0] = 5;
-    s.Satzanzeige[1] = -3;
-    s.Satzanzeige[2] = 40;
-    s.Zwillingsslot = 30;
+    s.setSatzanzeige(0, 5);
+    s.setSatzanzeige(1, -3);
+    s.setSatzanzeige(2, 40);
+    s.setZwillingsslot(30);
     run(cycleOf(50, 27));
     EXPECT_EQ(numbersOn(s.Tableau), (std::vector<std::int32_t>{5, 30}));
 }
 
 TEST_F(SleeperSteps, aSleeperInASlotIsOneUnit) {
-    s.Satzanzeige[0] = 29;
-    s.Zwillingsslot = 30;
+    s.setSatzanzeige(0, 29);
+    s.setZwillingsslot(30);
     run(cycleOf(50, 26));
     EXPECT_EQ(numbersOn(s.Tableau), numbersRange(26, 36));
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/books.h"
-#include "engine/kept_counts.h"
 #include "engine/session.h"
 #include "engine/tests/recording_view.h"
 
@@ -26,6 +25,15 @@ inline History historyAfter(std::int32_t fill, const std::vector<std::int32_t>& 
         shiftHistory(h);
     }
     return h;
+}
+
+// Enters the numbers one by one, oldest first, into the three histories of
+// `s` and shifts them, as the pipeline does.
+inline void enterAll(SessionState& s, const std::vector<std::int32_t>& entered) {
+    for (const std::int32_t v : entered) {
+        s.enterNumber(v);
+        s.shiftHistories();
+    }
 }
 
 // The numbers `count` distinct-neighbour spins starting at `first`: first,

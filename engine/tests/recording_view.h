@@ -99,7 +99,7 @@ public:
     }
     void showGewinn(std::int32_t gewinn) override { record(ViewCall::Gewinn, gewinn); }
     void showSaldo(std::int64_t saldo) override { record(ViewCall::Saldo, saldo); }
-    void showPermanenz(const History& permanenz) override {
+    void showPermanenz(const KeptHistory& permanenz) override {
         m_permanenz = permanenz;
         record(ViewCall::Permanenz);
     }

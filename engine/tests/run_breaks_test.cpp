@@ -28,17 +28,13 @@ class RunBreakRules : public ::testing::TestWithParam<BreakCase> {};
 TEST_P(RunBreakRules, eraseTheFifthNumberBackAfterAWinOrAStakeOfExactlySeven) {
     const BreakCase& c = GetParam();
     SessionState s;
-    s.Permanenz = testing::historyAfter(KeineZahl, {10, 11, 12, 13, 14, 15, 16});
-    s.Permanenz[0] = 20;
-    s.ZwillingsPermanenz = s.Permanenz;
-    s.RestantenPermanenz = s.Permanenz;
-    rebuildCounts(s);
+    testing::enterAll(s, {10, 11, 12, 13, 14, 15, 16});
+    s.enterNumber(20);
     s.Gewinn = c.gewinn;
     s.Einsatzanzeige = c.einsatzanzeige;
     SessionState expected = s;
     if (c.erases) {
-        expected.Permanenz[5] = KeineZahl;
-        rebuildCounts(expected);
+        expected.eraseFifthNumber();
     }
     RecordingView view;
 
@@ -46,6 +42,7 @@ TEST_P(RunBreakRules, eraseTheFifthNumberBackAfterAWinOrAStakeOfExactlySeven) {
     StopBei8Zahlen(s, view);
 
     EXPECT_EQ(s, expected);
+    EXPECT_EQ(s.Permanenz[5], c.erases ? KeineZahl : 12);
     EXPECT_EQ(view.count(ViewCall::Focus) > 0, c.erases);
 }
 

@@ -54,11 +54,80 @@ TEST(Histories, holdTheLast50NumbersAfterTheCurrentOne) {
     p.enter(spins);
 
     const SessionState& s = p.state();
-    for (const History* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
+    for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
         EXPECT_EQ(std::count(h->begin(), h->end(), 99), 0);
         // Slot 50 holds the number entered 49 coups before the newest.
         EXPECT_EQ((*h)[50], spins[spins.size() - 50]);
     }
+}
+
+// Every operation that writes a history, a bet slot or a table moves what
+// the record keeps counted of it along; tried on a record in mid-session,
+// whose windows, slots and marks all hold numbers.
+struct Write {
+    const char* name;
+    void (*apply)(SessionState& s);
+};
+
+class RecordWrites : public ::testing::TestWithParam<Write> {};
+
+TEST_P(RecordWrites, keepTheCountsAgreeingWithTheRecord) {
+    testing::PlayedSession p;
+    for (const BettingSystemName& system : kBettingSystems) {
+        p.tick(system.system);
+    }
+    p.enter(testing::spinsWithoutTwins(60));
+    p.enter({4, 4, 19, 0, 33, 8});
+    SessionState s = p.state();
+    ASSERT_TRUE(s.countsAgree());
+
+    GetParam().apply(s);
+
+    EXPECT_TRUE(s.countsAgree());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, RecordWrites,
+    ::testing::Values(
+        Write{"enterNumber", [](SessionState& s) { s.enterNumber(4); }},
+        Write{"enterAndShift",
+              [](SessionState& s) {
+                  s.enterNumber(8);
+                  s.shiftHistories();
+              }},
+        Write{"eraseFifthNumber", [](SessionState& s) { s.eraseFifthNumber(); }},
+        Write{"emptyPermanenz", [](SessionState& s) { s.emptyPermanenz(); }},
+        Write{"emptyRestantenPermanenz", [](SessionState& s) { s.emptyRestantenPermanenz(); }},
+        Write{"emptySatzanzeige", [](SessionState& s) { s.emptySatzanzeige(); }},
+        Write{"overwriteAFilledSlot", [](SessionState& s) { s.setSatzanzeige(0, 40); }},
+        Write{"setZwillingsslot", [](SessionState& s) { s.setZwillingsslot(12); }},
+        Write{"takeMarksFromBoard",
+              [](SessionState& s) {
+                  s.Tableau.flip();
+                  s.takeMarksFromBoard();
+              }},
+        Write{"clearMarks", [](SessionState& s) { s.clearMarks(); }},
+        Write{"takeFallenFromSleeperWindow",
+              [](SessionState& s) {
+                  s.emptyRestantenPermanenz();
+                  s.takeFallenFromSleeperWindow();
+              }},
+        Write{"clearFallen", [](SessionState& s) { s.clearFallen(); }}),
+    testing::CaseName{});
+
+TEST(RecordWrites, eraseTheFifthNumberAndEmptyTheHistories) {
+    SessionState s;
+    testing::enterAll(s, {10, 11, 12, 13, 14, 15});
+    s.eraseFifthNumber();
+    EXPECT_EQ(s.Permanenz[5], KeineZahl);
+    EXPECT_EQ(s.Permanenz[4], 12);
+    EXPECT_EQ(s.ZwillingsPermanenz[5], 11);
+
+    s.emptyPermanenz();
+    s.emptyRestantenPermanenz();
+    EXPECT_EQ(s.Permanenz.value(), filledHistory(KeineZahl));
+    EXPECT_EQ(s.RestantenPermanenz.value(), filledHistory(KeineZahl));
+    EXPECT_EQ(s.ZwillingsPermanenz[1], 15);
 }
 
 }  // namespace

@@ -43,15 +43,14 @@ TEST(SessionStart, leavesTheRecordInItsProgramStartState) {
 TEST(SessionStart, restartsHistoriesBoardCounterAndStakeAndReadsTheBalance) {
     const SessionState played = playedRecord();
     SessionState expected = played;
-    expected.Permanenz.fill(KeineZahl);
-    expected.RestantenPermanenz.fill(KeineZahl);
-    expected.GefalleneZahlen.fill(0);
+    expected.emptyPermanenz();
+    expected.emptyRestantenPermanenz();
+    expected.clearFallen();
     expected.Tableau.reset();
     expected.CoupZaehler = 0;
     expected.Einsatz = 0;
     expected.Anfangssaldo = 750;
     expected.Saldo = 750;
-    rebuildCounts(expected);
     RecordingView view;
     Session session(view, played);
 
@@ -77,11 +76,10 @@ TEST(Reset, restartsTheMainHistoryAndTheBoardWithTheStakeAndMarks) {
     SilentView silent;
     CoupPipeline(played, silent, "7");
     SessionState expected = played;
-    expected.Permanenz.fill(KeineZahl);
+    expected.emptyPermanenz();
     expected.Tableau.reset();
     expected.Einsatz = 0;
-    expected.Satzmarken.fill(KeineZahl);
-    rebuildCounts(expected);
+    expected.clearMarks();
     RecordingView view;
     Session session(view, played);
 

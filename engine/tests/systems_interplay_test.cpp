@@ -48,7 +48,7 @@ void expectConsistentAfterACoup(const SessionState& before, const SessionState& 
     ASSERT_EQ(s.Gewinn, hit ? 36 : 0);
     ASSERT_EQ(s.Gesamteinsatz, before.Gesamteinsatz + before.Einsatz - s.Gewinn);
     ASSERT_EQ(s.Saldo, s.Anfangssaldo - s.Gesamteinsatz);
-    for (const History* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
+    for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
         ASSERT_EQ((*h)[0], entered);
         ASSERT_EQ((*h)[1], entered);
     }

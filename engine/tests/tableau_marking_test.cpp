@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -18,9 +20,13 @@ using testing::numbersOn;
 
 TEST(TableauMarkieren, marksTheNumbersOfTheEightSlotsAndNoOtherValue) {
     SessionState s;
-    s.Satzanzeige = {0, Leer, 36, KeineZahl, 40, -3, 0};
-    s.Zwillingsslot = 17;
-    rebuildCounts(s);
+    const std::vector<BetSlot> slots = {0, Leer, 36, KeineZahl, 40, -3, 0};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i]) {
+            s.setSatzanzeige(i, *slots[i]);
+        }
+    }
+    s.setZwillingsslot(17);
     TableauMarkieren(s);
     EXPECT_EQ(numbersOn(s.Tableau), (std::vector<std::int32_t>{0, 17, 36}));
 }
@@ -30,9 +36,10 @@ TEST(TableauMarkieren, marksTheNumbersOfTheEightSlotsAndNoOtherValue) {
 TEST(TableauMarkieren, valuesOutsideTheWheelMarkNothingInAnySlot) {
     for (const std::int32_t v : {KeineZahl, 40, 63, 64, 100, -1, -64, INT32_MIN, INT32_MAX}) {
         SessionState s;
-        s.Satzanzeige.fill(v);
-        s.Zwillingsslot = v;
-        rebuildCounts(s);
+        for (std::size_t i = 0; i < kBetSlots; ++i) {
+            s.setSatzanzeige(i, v);
+        }
+        s.setZwillingsslot(v);
         TableauMarkieren(s);
         EXPECT_TRUE(s.Tableau.none()) << "value " << v;
     }
@@ -55,12 +62,14 @@ class TwinNumberOnTheBoard
 TEST_P(TwinNumberOnTheBoard, isMarkedByEveryLaterStep) {
     const auto [step, n] = GetParam();
     SessionState s;
-    s.Zwillingsslot = n;
+    s.setZwillingsslot(n);
     // No run of different numbers and too many fallen numbers to bet sleepers:
     // the twin number is all there is to mark.
-    s.GefalleneZahlen.fill(1);
+    std::vector<std::int32_t> everyNumber(kNumberCount);
+    std::iota(everyNumber.begin(), everyNumber.end(), 0);
+    testing::enterAll(s, everyNumber);
+    s.takeFallenFromSleeperWindow();
     s.AnzahlGefallene = kNumberCount;
-    rebuildCounts(s);
     SilentView view;
 
     step(s, view);

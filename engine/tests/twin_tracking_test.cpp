@@ -32,8 +32,7 @@ class TwinTest : public ::testing::TestWithParam<TwinCase> {};
 TEST_P(TwinTest, betsTheNumberJustEnteredWhileNoTwinLiesAmongTheLast36) {
     const TwinCase& c = GetParam();
     SessionState s;
-    s.ZwillingsPermanenz = testing::historyAfter(0, c.entered);
-    rebuildCounts(s);
+    testing::enterAll(s, c.entered);
     testing::RecordingView view;
 
     ZwillingeVerfolgen(s, view);
@@ -66,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TwinTracking, withoutAProposalLeavesEveryFlagAsItWas) {
     SessionState s;
-    s.ZwillingsPermanenz = testing::historyAfter(0, join(spinsWithoutTwins(36), {9, 9}));
-    rebuildCounts(s);
+    testing::enterAll(s, join(spinsWithoutTwins(36), {9, 9}));
     s.Tableau[3] = true;
     s.Tableau[9] = true;
     const TableauFlags before = s.Tableau;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/books.h"
-#include "engine/kept_counts.h"
 
 namespace quintaro::checks {
 namespace {
@@ -165,11 +164,10 @@ void SessionInvariants::checkReset(const SessionState& before, const SessionStat
     expect(boardIsEmpty(after) && stakeMatchesBoard(after),
            "after Reset the board is empty, the stake 0 and nothing is marked");
     SessionState expected = before;
-    expected.Permanenz = after.Permanenz;
+    expected.emptyPermanenz();
     expected.Tableau = after.Tableau;
     expected.Einsatz = after.Einsatz;
-    expected.Satzmarken = after.Satzmarken;
-    rebuildCounts(expected);
+    expected.clearMarks();
     expect(after == expected,
            "Reset leaves money, the counter, the other histories and the bet slots");
 }

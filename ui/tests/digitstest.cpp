@@ -1,8 +1,10 @@
 // Every digit shown: a history line and a value of the books show the whole
 // number the state holds, however long, and ordinary values look as drawn.
-// Under a dark desktop palette the window keeps a light face of its own.
+// Under a dark desktop palette the window keeps a light face of its own, and
+// it follows the desktop's colours when they change.
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "testwindow.h"
@@ -46,6 +49,7 @@ private slots:
     void booksShowEveryDigitEndingWhereDrawn();
     void ordinaryValuesLookAsDrawn();
     void darkDesktopGetsALightFace();
+    void faceFollowsTheDesktopWhenItChanges();
 
 private:
     void confirmBalance(const QString& text) const {
@@ -158,6 +162,26 @@ void DigitsTest::darkDesktopGetsALightFace() {
     QVERIFY(!isDark(shown.color(QPalette::Button)));
     QVERIFY(!isDark(shown.color(QPalette::Window)));
     QVERIFY(isDark(shown.color(QPalette::WindowText)));
+}
+
+void DigitsTest::faceFollowsTheDesktopWhenItChanges() {
+    m_ui.reset();
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35)));
+    m_ui = std::make_unique<TestWindow>();
+    QVERIFY(m_ui->window().palette().color(QPalette::Button) != desktop.color(QPalette::Button));
+
+    // The desktop turns light again: its own colours, not the dark ones the
+    // program started with, are what a palette of no colours gives now.
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(m_ui->window().windowHandle(), &themeChange);
+
+    const QColor face = desktop.color(QPalette::Button);
+    // The widgets take up a new application palette as events are processed.
+    QTRY_COMPARE(m_ui->window().palette().color(QPalette::Button), face);
+    const auto* background = m_ui->child<QWidget>(QStringLiteral("background"));
+    QTRY_COMPARE(background->palette().color(QPalette::Window), face);
+    QApplication::setPalette(desktop);
 }
 
 QTEST_MAIN(DigitsTest)

@@ -36,6 +36,7 @@ private slots:
     void redoKeysDoTheCoupAgain_data();
     void redoKeysDoTheCoupAgain();
     void inputBoxUndoesItsOwnTypingFirst();
+    void oneUndoTakesBackAFailedEntry();
     void undoWorksFromACheckBox();
     void digitsTypedOnACheckBoxGoToTheInputBox();
     void digitsTypedOnTheErrorBoxGoToTheInputBox();
@@ -119,6 +120,34 @@ void UndoTest::inputBoxUndoesItsOwnTypingFirst() {
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(coup(), QStringLiteral("--"));
     QCOMPARE(input()->text(), QStringLiteral("5"));
+}
+
+void UndoTest::oneUndoTakesBackAFailedEntry() {
+    m_ui->play(QStringLiteral("17"));
+    const QImage board = m_ui->child<QWidget>(QStringLiteral("board"))->grab().toImage();
+    const QImage books = m_ui->child<QWidget>(QStringLiteral("booksPanel"))->grab().toImage();
+    const QImage history = m_ui->child<QWidget>(QStringLiteral("historyColumn"))->grab().toImage();
+    type(QStringLiteral("abc"));
+    const auto closeWithEnter = answerNextModal([](QWidget* /*modal*/) { press(Qt::Key_Return); });
+    press(Qt::Key_Return);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(&m_ui->window()));
+    QCOMPARE(coup(), QStringLiteral("2"));
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QVERIFY(board == m_ui->child<QWidget>(QStringLiteral("board"))->grab().toImage());
+    QVERIFY(books == m_ui->child<QWidget>(QStringLiteral("booksPanel"))->grab().toImage());
+    QVERIFY(history == m_ui->child<QWidget>(QStringLiteral("historyColumn"))->grab().toImage());
+    // As after every undo, the confirmed text stands selected, ready to be
+    // typed over.
+    QCOMPARE(input()->selectedText(), QStringLiteral("abc"));
+    // Fresh typing is still undone first.
+    type(QStringLiteral("5"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QCOMPARE(input()->text(), QStringLiteral("abc"));
 }
 
 void UndoTest::undoWorksFromACheckBox() {
