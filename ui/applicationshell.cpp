@@ -1,11 +1,14 @@
 #include "ui/applicationshell.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <cstdint>
 
 #include "ui/errorreport.h"
 
@@ -21,6 +24,7 @@ ApplicationShell::ApplicationShell() {
 }
 
 void ApplicationShell::start() {
+    fillWithTheFaceUntilPainted();
     m_mainWindow.show();
     // Right after the map request: the first frame has every control, and the
     // map does not wait for the fonts they need.
@@ -58,6 +62,22 @@ void ApplicationShell::followTheDesktopsFace() {
     // A palette with no colour of its own gives the application the desktop's.
     QApplication::setPalette(QPalette());
     takeALightFaceOnADarkDesktop();
+}
+
+// Qt's windows have no background of their own, so until the first paint
+// the server leaves what lay there, black on a bare display. The native window
+// is made first, given the face colour as its background, then mapped.
+void ApplicationShell::fillWithTheFaceUntilPainted() {
+    // The offscreen platform answers as an X11 application too, without a
+    // connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(m_mainWindow.winId());
+    // A pixel of the default true-colour visual is 0xRRGGBB.
+    const std::uint32_t face = m_mainWindow.palette().color(QPalette::Button).rgb() & 0xffffffU;
+    xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &face);
 }
 
 QIcon ApplicationShell::windowIcon() {

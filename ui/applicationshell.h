@@ -32,6 +32,9 @@ protected:
 
 private:
     [[nodiscard]] static QIcon windowIcon();
+    // Between its map and its first paint the X server fills the window with
+    // the window's own background: the face colour, not black.
+    void fillWithTheFaceUntilPainted();
     // On a desktop whose face is dark the window's black numbers would be
     // hard to read, so the program takes a light face of its own; a light
     // desktop keeps its own.
