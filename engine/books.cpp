@@ -22,7 +22,7 @@ void GewinnZuruecksetzen(SessionState& s) {
     s.Gewinn = 0;
 }
 
-void Gewinnermittlung(SessionState& s, SessionView& view) {
+void Gewinnermittlung(SessionState& s, Displays& shown) {
     // Satzmarken[n] is n or 37, so only a number 0..36 that was marked wins;
     // 37 and every value outside 0..36 never do.
     const std::int32_t z = s.Permanenz[0];
@@ -33,24 +33,24 @@ void Gewinnermittlung(SessionState& s, SessionView& view) {
     if (s.CoupZaehler < 2) {
         s.Gewinn = 0;
     }
-    view.showGewinn(s.Gewinn);
+    shown.gewinn = s.Gewinn;
 }
 
 void GesamteinsatzErrechnen(SessionState& s) {
     s.Gesamteinsatz += s.Einsatz - s.Gewinn;
 }
 
-void EndsaldoErrechnen(SessionState& s, SessionView& view) {
+void EndsaldoErrechnen(SessionState& s, Displays& shown) {
     s.Saldo = s.Anfangssaldo - s.Gesamteinsatz;
-    view.showSaldo(s.Saldo);
+    shown.saldoNeu = s.Saldo;
 }
 
-void Einsatzberechnung(SessionState& s, SessionView& view) {
+void Einsatzberechnung(SessionState& s, Displays& shown) {
     s.Einsatz = flagsSet(s.Tableau);
     // Satzmarken[n] becomes n if the flag of n is set, else KeineZahl.
     s.takeMarksFromBoard();
     s.Einsatzanzeige = s.Einsatz;
-    view.showEinsatz(s.Einsatzanzeige);
+    shown.einsatzCoup = s.Einsatzanzeige;
 }
 
 // The program takes the marks a second time here. Nothing has changed the

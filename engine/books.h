@@ -9,8 +9,8 @@
 // before the win is judged, so the judgement reads `Satzmarken`, the copy of
 // the bets that survives the clearing.
 
+#include "engine/displays.h"
 #include "engine/session_state.h"
-#include "engine/session_view.h"
 
 namespace quintaro {
 
@@ -20,16 +20,16 @@ inline constexpr std::int32_t kStraightUpWin = 36;
 void GewinnZuruecksetzen(SessionState& s);
 // Position 6, "24 Gewinnermittlung": judges the number just entered against
 // `Satzmarken`.
-void Gewinnermittlung(SessionState& s, SessionView& view);
+void Gewinnermittlung(SessionState& s, Displays& shown);
 // Position 7, "19 Gesamteinsatz errechnen": the running net loss since
 // program start.
 void GesamteinsatzErrechnen(SessionState& s);
 // Position 8, "20 Endsaldo errechnen": balance = initial balance - running
 // net loss.
-void EndsaldoErrechnen(SessionState& s, SessionView& view);
+void EndsaldoErrechnen(SessionState& s, Displays& shown);
 // Position 17, "7  Einsatzberechnung": stake and marks of the next spin,
 // from the board.
-void Einsatzberechnung(SessionState& s, SessionView& view);
+void Einsatzberechnung(SessionState& s, Displays& shown);
 // Position 18, "14  Gewinnvorermittlung": the marks of the next spin, from
 // the board, once more.
 void Gewinnvorermittlung(SessionState& s);

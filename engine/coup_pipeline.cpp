@@ -12,22 +12,17 @@ namespace {
 
 // Position 2, "13 Labels ausblenden": empties the favourite game's slots and
 // the board. The Zwillingsslot keeps its value.
-void LabelsAusblenden(SessionState& s, SessionView& view) {
+void LabelsAusblenden(SessionState& s, Displays& shown) {
     s.emptySatzanzeige();
     s.Tableau.reset();
-    view.showTableau(s.Tableau);
+    shown.board = s.Tableau;
 }
 
 // Position 3, "16 Zähler weiter": counts every press of OK, failed entries
 // included.
-void ZaehlerWeiter(SessionState& s, SessionView& view) {
+void ZaehlerWeiter(SessionState& s, Displays& shown) {
     ++s.CoupZaehler;
-    view.showCoup(s.CoupZaehler);
-}
-
-// Position 4, "17 Focus in Eingabefeld".
-void FocusInEingabefeld(SessionView& view) {
-    view.focusEingabefeld();
+    shown.coup = s.CoupZaehler;
 }
 
 // Position 5, "18 Zahl 1 ermitteln": stores the typed integer in slot 0 of
@@ -50,8 +45,8 @@ void Permanenzverschiebung(SessionState& s) {
 
 // Position 12, "11  Permanenzanzeige": the history column shows Permanenz
 // slots 1 to 12.
-void Permanenzanzeige(const SessionState& s, SessionView& view) {
-    view.showPermanenz(s.Permanenz);
+void Permanenzanzeige(const SessionState& s, Displays& shown) {
+    shown.showPermanenz(s.Permanenz);
 }
 
 // Position 13, "35   Abfrage der Spiele": the distinct-run test runs whatever
@@ -61,43 +56,44 @@ void AbfrageDerSpiele(SessionState& s) {
 }
 
 // Position 19, "23   Edit 1 zurücksetzen".
-void Edit1Zuruecksetzen(SessionView& view) {
-    view.clearEingabefeld();
+void Edit1Zuruecksetzen(Displays& shown) {
+    shown.eingabefeld.clear();
 }
 
 }  // namespace
 
-Outcome CoupPipeline(SessionState& s, SessionView& view, std::string_view eingabe) {
+Outcome CoupPipeline(SessionState& s, Displays& shown, std::string_view eingabe) {
     GewinnZuruecksetzen(s);
-    LabelsAusblenden(s, view);
-    ZaehlerWeiter(s, view);
-    FocusInEingabefeld(view);
+    LabelsAusblenden(s, shown);
+    ZaehlerWeiter(s, shown);
+    // Position 4, "17 Focus in Eingabefeld", is the window's: it gives the
+    // input box the focus after every press of OK.
     if (Zahl1Ermitteln(s, eingabe) == Outcome::NotAnInteger) {
         return Outcome::NotAnInteger;
     }
-    Gewinnermittlung(s, view);
+    Gewinnermittlung(s, shown);
     GesamteinsatzErrechnen(s);
-    EndsaldoErrechnen(s, view);
-    BeiGewinnZurueckAuf5(s, view);
-    StopBei8Zahlen(s, view);
+    EndsaldoErrechnen(s, shown);
+    BeiGewinnZurueckAuf5(s);
+    StopBei8Zahlen(s);
 
     Permanenzverschiebung(s);
 
-    Permanenzanzeige(s, view);
+    Permanenzanzeige(s, shown);
     AbfrageDerSpiele(s);
     // The switches are read as each system's turn comes.
     if (s.Zwillingsspiel) {
-        ZwillingeVerfolgen(s, view);
+        ZwillingeVerfolgen(s, shown);
     }
     if (s.Favoritenspiel) {
-        SiebenerInSatzanzeige(s, view);
+        SiebenerInSatzanzeige(s, shown);
     }
     if (s.Restantenspiel) {
-        SatzsignalRestanten(s, view);
+        SatzsignalRestanten(s, shown);
     }
-    Einsatzberechnung(s, view);
+    Einsatzberechnung(s, shown);
     Gewinnvorermittlung(s);
-    Edit1Zuruecksetzen(view);
+    Edit1Zuruecksetzen(shown);
     return Outcome::Done;
 }
 

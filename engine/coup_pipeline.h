@@ -1,6 +1,8 @@
 #pragma once
 
 // One coup: the fixed list of steps that a confirmed number runs through.
+// The steps change the SessionState and write what the window shows into the
+// Displays record at the moments their rules name.
 //
 // Two numberings meet here. A step's position is its place in this list, 1
 // to 19, the order in which the pipeline calls it; tests and comments count
@@ -15,6 +17,7 @@
 //                                                               game's slots and the board
 //   3   ZaehlerWeiter            "16 Zähler weiter"             count the press of OK
 //   4   FocusInEingabefeld       "17 Focus in Eingabefeld"      focus to the input box
+//                                                               (the window's own business)
 //   5   Zahl1Ermitteln           "18 Zahl 1 ermitteln"          convert the text, store it
 //                                                               in slot 0 of every history;
 //                                                               a text that is no integer
@@ -49,12 +52,12 @@
 
 #include <string_view>
 
+#include "engine/displays.h"
 #include "engine/outcome.h"
 #include "engine/session_state.h"
-#include "engine/session_view.h"
 
 namespace quintaro {
 
-Outcome CoupPipeline(SessionState& s, SessionView& view, std::string_view eingabe);
+Outcome CoupPipeline(SessionState& s, Displays& shown, std::string_view eingabe);
 
 }  // namespace quintaro

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/displays.h"
 #include "engine/session_state.h"
 
 namespace quintaro {
-
-// The history column shows Permanenz slots 1 to 12, newest at the top.
-inline constexpr int kHistoryLines = 12;
 
 // The eighteen red numbers of the wheel.
 [[nodiscard]] bool isRedNumber(std::int32_t v);

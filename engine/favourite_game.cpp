@@ -41,7 +41,7 @@ void VergleichDer7Zahlen(SessionState& s) {
     s.AchtVerschiedene = runOf(8);
 }
 
-void SiebenerInSatzanzeige(SessionState& s, SessionView& view) {
+void SiebenerInSatzanzeige(SessionState& s, Displays& shown) {
     const std::size_t level = favouriteLevel(s);
     for (std::size_t j = 0; j < level; ++j) {
         // Typed values of 38 and more leave their slot empty; a negative one
@@ -52,7 +52,7 @@ void SiebenerInSatzanzeige(SessionState& s, SessionView& view) {
         }
     }
     TableauMarkieren(s);
-    view.showTableau(s.Tableau);
+    shown.board = s.Tableau;
 }
 
 }  // namespace quintaro

@@ -7,8 +7,8 @@
 // slot 0 and slot 1 of `Permanenz` both hold the number just entered and slot
 // k holds the number entered k-1 coups before it.
 
+#include "engine/displays.h"
 #include "engine/session_state.h"
-#include "engine/session_view.h"
 
 namespace quintaro {
 
@@ -19,6 +19,6 @@ void VergleichDer7Zahlen(SessionState& s);
 // Position 15, "6   7 er in Satzanzeige": fills the `Satzanzeige` with the last five, six or
 // seven numbers, as the run allows, and marks them and the `Zwillingsslot` on
 // the board.
-void SiebenerInSatzanzeige(SessionState& s, SessionView& view);
+void SiebenerInSatzanzeige(SessionState& s, Displays& shown);
 
 }  // namespace quintaro

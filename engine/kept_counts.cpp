@@ -1,6 +1,7 @@
 #include "engine/kept_counts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace quintaro {
@@ -57,14 +58,18 @@ std::int32_t differentRunAfterShift(const KeptHistory& permanenz, std::int32_t b
         return 1;
     }
     // Before the shift the old run stood in slots 1 to `before`; now it is
-    // one slot further down. Every place is looked at, newest last, so that
-    // the loop takes the same course whatever the spins.
-    std::int32_t kept = before;
-    for (std::int32_t i = kLongestRunTested; i >= 1; --i) {
-        if (i <= before && permanenz[static_cast<std::size_t>(i) + 1] == x) {
-            kept = i - 1;
-        }
+    // one slot further down. Bit i says whether x stands again at place i of
+    // the old run. Every place is looked at and no branch asks which, since
+    // the spins would decide it and foil the processor's guess.
+    std::uint32_t again = 0;
+    for (std::size_t i = 1; i <= kLongestRunTested; ++i) {
+        again |= static_cast<std::uint32_t>(permanenz[i + 1] == x) << i;
     }
+    again &= (2U << static_cast<std::uint32_t>(before)) - 2U;
+    // The old run is kept up to the place before x, or whole when x is new
+    // to it: the bit just past its end stands in for that.
+    const std::int32_t kept =
+        std::countr_zero(again | (1U << static_cast<std::uint32_t>(before + 1))) - 1;
     return std::min(kept + 1, kLongestRunTested);
 }
 
@@ -89,11 +94,9 @@ std::int32_t differentRunOf(const History& permanenz) {
 }
 
 NumberSet numberIn(const BetSlot& slot) {
-    NumberSet number;
-    if (slot.holdsNumber()) {
-        number.set(numberIndex(*slot));
-    }
-    return number;
+    // Without a branch: the spins decide whether a slot holds a number.
+    const bool holds = slot.holdsNumber();
+    return NumberSet(holds ? 1U : 0U) << (holds ? numberIndex(*slot) : 0U);
 }
 
 KeptCounts countsOf(const SessionState& s) {

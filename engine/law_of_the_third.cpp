@@ -21,26 +21,28 @@ constexpr SleeperColumn kNoSleeperBet = [] {
 
 }  // namespace
 
-void SatzsignalRestanten(SessionState& s, SessionView& view) {
+void SatzsignalRestanten(SessionState& s, Displays& shown) {
     // A number fell when it stands in slots 1 to 50 of `RestantenPermanenz`.
     // The record keeps which numbers stand there and how many different ones
     // they are, so neither is counted again here.
     s.takeFallenFromSleeperWindow();
     s.AnzahlGefallene = s.differentInSleeperWindow();
     if (s.CoupZaehler > kCoupsBeforeFirstSignal) {
-        RestantenSetzen(s, view);
+        RestantenSetzen(s, shown);
     }
 }
 
-void RestantenSetzen(SessionState& s, SessionView& view) {
+void RestantenSetzen(SessionState& s, Displays& shown) {
+    // The sleeper column exists only as a display: the program keeps no
+    // other copy of it.
     const bool betSleepers = s.AnzahlGefallene <= kMostFallenToBet;
     if (betSleepers) {
         for (std::size_t n = 0; n < kNumberCount; ++n) {
-            s.Restantenspalte[n] =
+            shown.restantenspalte[n] =
                 s.GefalleneZahlen[n] == 0 ? SleeperEntry::Sleeper : SleeperEntry::Fallen;
         }
     } else {
-        s.Restantenspalte = kNoSleeperBet;
+        shown.restantenspalte = kNoSleeperBet;
     }
     TableauMarkieren(s);
     if (betSleepers) {
@@ -48,8 +50,7 @@ void RestantenSetzen(SessionState& s, SessionView& view) {
         // `GefalleneZahlen` holds 0, as the record keeps them.
         s.Tableau |= ~s.fallen();
     }
-    view.showRestantenspalte(s.Restantenspalte);
-    view.showTableau(s.Tableau);
+    shown.board = s.Tableau;
 }
 
 }  // namespace quintaro

@@ -8,23 +8,22 @@ namespace {
 constexpr std::int32_t kStakeThatEndsARun = 7;
 
 // "26 Zahl 5 au 0 setzen": the erasure both rules share.
-void Zahl5AufNullSetzen(SessionState& s, SessionView& view) {
+void Zahl5AufNullSetzen(SessionState& s) {
     s.eraseFifthNumber();
-    view.focusEingabefeld();
 }
 
 }  // namespace
 
-void BeiGewinnZurueckAuf5(SessionState& s, SessionView& view) {
+void BeiGewinnZurueckAuf5(SessionState& s) {
     if (s.Gewinn == kStraightUpWin) {
-        Zahl5AufNullSetzen(s, view);
+        Zahl5AufNullSetzen(s);
     }
 }
 
-void StopBei8Zahlen(SessionState& s, SessionView& view) {
+void StopBei8Zahlen(SessionState& s) {
     // Exactly seven: a larger stake does not break the run.
     if (s.Einsatzanzeige == kStakeThatEndsARun) {
-        Zahl5AufNullSetzen(s, view);
+        Zahl5AufNullSetzen(s);
     }
 }
 

@@ -6,14 +6,13 @@
 // Both run before the history shift, so the erased slot then moves to slot 6.
 
 #include "engine/session_state.h"
-#include "engine/session_view.h"
 
 namespace quintaro {
 
 // Position 9, "37 bei Gewinnzurück auf 5": erase after a win.
-void BeiGewinnZurueckAuf5(SessionState& s, SessionView& view);
+void BeiGewinnZurueckAuf5(SessionState& s);
 // Position 10, "36 Stop bei 8 Zahlen": erase after a stake of exactly seven
 // units.
-void StopBei8Zahlen(SessionState& s, SessionView& view);
+void StopBei8Zahlen(SessionState& s);
 
 }  // namespace quintaro

@@ -261,7 +261,6 @@ struct SessionState {
     // Law of the third: which numbers fell in the last 50 coups, and how many.
     Kept<NumberTable> GefalleneZahlen{filledTable(0)};
     std::int32_t AnzahlGefallene = 0;
-    SleeperColumn Restantenspalte{};  // all NotYetComputed
 
     // The three system switches, read by the pipeline at every coup.
     bool Favoritenspiel = true;

@@ -17,10 +17,10 @@ bool twinInWindow(const SessionState& s) {
 
 }  // namespace
 
-void ZwillingeVerfolgen(SessionState& s, SessionView& view) {
+void ZwillingeVerfolgen(SessionState& s, Displays& shown) {
     s.setZwillingsslot(twinInWindow(s) ? KeineZahl : s.ZwillingsPermanenz[1]);
     TableauMarkieren(s);
-    view.showTableau(s.Tableau);
+    shown.board = s.Tableau;
 }
 
 }  // namespace quintaro

@@ -5,8 +5,6 @@
 
 namespace quintaro {
 
-UndoableSession::UndoableSession(SessionView& view) : m_recorder(view) {}
-
 Outcome UndoableSession::start(std::string_view anfangssaldoText) {
     const Outcome outcome = m_session.start(anfangssaldoText);
     checkCounts();
@@ -14,7 +12,7 @@ Outcome UndoableSession::start(std::string_view anfangssaldoText) {
 }
 
 void UndoableSession::setEingabefeld(std::string_view text) {
-    m_recorder.typeEingabefeld(text);
+    m_session.typeEingabefeld(text);
 }
 
 void UndoableSession::setSystem(BettingSystem system, bool ticked) {
@@ -42,9 +40,8 @@ bool UndoableSession::undo() {
     for (const BettingSystemName& system : kBettingSystems) {
         restored.*system.ticked = state().*system.ticked;
     }
-    m_session.restore(restored);
+    m_session.restore(restored, before.displays);
     m_totals = before.totals;
-    m_recorder.showDisplays(before.displays);
     m_redo.push_back(std::move(before.action));
     m_undo.pop();
     checkCounts();
@@ -59,7 +56,7 @@ std::optional<ActionResult> UndoableSession::redo() {
     m_redo.pop_back();
     if (action.kind == ActionKind::Confirm) {
         // The text it confirmed goes back into the input box first.
-        m_recorder.showEingabefeld(action.text);
+        m_session.typeEingabefeld(action.text);
     }
     remember(action);
     const Outcome outcome = perform(action);

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "engine/bounded_stack.h"
-#include "engine/display_recorder.h"
 #include "engine/session.h"
 #include "engine/stake_tally.h"
 
@@ -61,14 +60,6 @@ class UndoableSession {
 public:
     static constexpr std::size_t kUndoDepth = 1000;
 
-    explicit UndoableSession(SessionView& view);
-    // The session refers to the recorder beside it.
-    UndoableSession(const UndoableSession&) = delete;
-    UndoableSession& operator=(const UndoableSession&) = delete;
-    UndoableSession(UndoableSession&&) = delete;
-    UndoableSession& operator=(UndoableSession&&) = delete;
-    ~UndoableSession() = default;
-
     // Session start; no action, and runs once.
     Outcome start(std::string_view anfangssaldoText = kDesignAnfangssaldo);
     // The player's text in the input box; no action.
@@ -89,7 +80,7 @@ public:
     std::optional<ActionResult> redo();
 
     [[nodiscard]] const SessionState& state() const { return m_session.state(); }
-    [[nodiscard]] const Displays& displays() const { return m_recorder.displays(); }
+    [[nodiscard]] const Displays& displays() const { return m_session.displays(); }
     [[nodiscard]] const ActionTotals& totals() const { return m_totals; }
     [[nodiscard]] bool started() const { return m_session.started(); }
 
@@ -107,8 +98,7 @@ private:
     Outcome perform(const PlayerAction& action);
     void checkCounts() const;
 
-    DisplayRecorder m_recorder;
-    Session m_session{m_recorder};
+    Session m_session;
     ActionTotals m_totals;
     BoundedStack<Before> m_undo{kUndoDepth};
     std::vector<PlayerAction> m_redo;

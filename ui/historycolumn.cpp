@@ -19,9 +19,9 @@ HistoryColumn::HistoryColumn(QWidget* parent) : Panel(parent) {
     }
 }
 
-void HistoryColumn::showPermanenz(const History& permanenz) {
+void HistoryColumn::showPermanenz(const HistoryLines& lines) {
     for (std::size_t k = 0; k < m_labels.size(); ++k) {
-        const HistoryLabel line = historyLabel(permanenz[k + 1]);
+        const HistoryLabel line = historyLabel(lines[k]);
         showWhole(m_labels[k], QString::fromStdString(line.text));
         setTextColour(m_labels[k], colourOf(line.colour));
     }

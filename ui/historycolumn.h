@@ -25,8 +25,8 @@ public:
     explicit HistoryColumn(QWidget* parent);
     ~HistoryColumn() override = default;
 
-    // "11  Permanenzanzeige": label k shows slot k, for k = 1 to 12.
-    void showPermanenz(const History& permanenz);
+    // "11  Permanenzanzeige": the labels show the lines, top line first.
+    void showPermanenz(const HistoryLines& lines);
     // Every label as drawn: "--" in the window's text colour.
     void showDesignTexts();
 

@@ -262,65 +262,10 @@ void MainWindow::createUndoKeys() {
                        "Strg+Y oder Strg+Umschalt+Z stellt sie wieder her."));
 }
 
-// --- SessionView -----------------------------------------------------------
+// --- Displays ----------------------------------------------------------------
 
-void MainWindow::showTableau(const TableauFlags& tableau) {
-    m_board->showTableau(tableau);
-}
-
-void MainWindow::showCoup(std::int64_t coupZaehler) {
-    m_board->showCoup(QString::number(coupZaehler));
-}
-
-void MainWindow::showAnfangssaldoText(std::string_view text) {
-    m_books->showAnfangssaldo(fromUtf8(text));
-}
-
-void MainWindow::showAnfangssaldo(std::int32_t anfangssaldo) {
-    m_books->showAnfangssaldo(QString::number(anfangssaldo));
-}
-
-void MainWindow::showEinsatz(std::int32_t einsatzanzeige) {
-    m_books->showEinsatz(QString::number(einsatzanzeige));
-}
-
-void MainWindow::showGewinn(std::int32_t gewinn) {
-    m_books->showGewinn(QString::number(gewinn));
-}
-
-void MainWindow::showSaldo(std::int64_t saldo) {
-    m_books->showSaldo(QString::number(saldo));
-}
-
-void MainWindow::showPermanenz(const KeptHistory& permanenz) {
-    m_history->showPermanenz(permanenz);
-}
-
-void MainWindow::showRestantenspalte(const SleeperColumn& column) {
-    m_sleepers.showRestantenspalte(column);
-}
-
-void MainWindow::showStartDate() {
-    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    // The label grows to its text, as a label sized to its caption does.
-    m_date->resize(std::max(kDateRect.width(), m_date->sizeHint().width()), kDateRect.height());
-}
-
-void MainWindow::focusEingabefeld() {
-    m_eingabefeld->setFocus();
-}
-
-// setText() also forgets the box's own typing, so that right after a coup
-// Ctrl+Z takes back the coup.
-void MainWindow::clearEingabefeld() {
-    m_eingabefeld->setText(QString());
-}
-
-void MainWindow::showEingabefeld(std::string_view text) {
-    m_eingabefeld->setText(fromUtf8(text));
-}
-
-void MainWindow::showDisplays(const Displays& displays) {
+void MainWindow::showDisplays() {
+    const Displays& displays = m_session.displays();
     m_board->showTableau(displays.board);
     m_board->showCoup(displays.coup ? QString::number(*displays.coup) : QStringLiteral("--"));
     m_books->showAnfangssaldo(fromUtf8(displays.anfangssaldo));
@@ -333,13 +278,23 @@ void MainWindow::showDisplays(const Displays& displays) {
         m_history->showDesignTexts();
     }
     m_sleepers.showRestantenspalte(displays.restantenspalte);
-    showEingabefeld(displays.eingabefeld);
-    m_eingabefeld->selectAll();
-    m_eingabefeld->setFocus();
+    // Setting the text would also end the box's own undo history, which only
+    // a press of OK and an action taken back end.
+    const QString eingabe = fromUtf8(displays.eingabefeld);
+    if (m_eingabefeld->text() != eingabe) {
+        m_eingabefeld->setText(eingabe);
+    }
 }
 
-void MainWindow::stayOnTop() {
-    setStaysOnTop(true);
+void MainWindow::endTypingHistory() {
+    m_eingabefeld->setText(m_eingabefeld->text());
+}
+
+// The date the program started, in the local short format.
+void MainWindow::showStartDate() {
+    m_date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The label grows to its text, as a label sized to its caption does.
+    m_date->resize(std::max(kDateRect.width(), m_date->sizeHint().width()), kDateRect.height());
 }
 
 // --- Events ------------------------------------------------------------------
@@ -396,8 +351,12 @@ void MainWindow::FormActivate() {
         return;
     }
     createContents();
+    setStaysOnTop(true);
+    showStartDate();
     const std::string text = m_anfangssaldoDialog->text().toStdString();
-    if (m_session.start(text) == Outcome::NotAnInteger) {
+    const Outcome outcome = m_session.start(text);
+    showDisplays();
+    if (outcome == Outcome::NotAnInteger) {
         reportConversionError(this, text);
     }
 }
@@ -407,9 +366,12 @@ void MainWindow::FormActivate() {
 // instead of the typing that led to it.
 void MainWindow::Button1Click() {
     takeEingabefeld();
-    m_eingabefeld->setText(m_eingabefeld->text());
+    endTypingHistory();
     const std::string eingabe = m_session.displays().eingabefeld;
-    if (m_session.confirm() == Outcome::NotAnInteger) {
+    const Outcome outcome = m_session.confirm();
+    showDisplays();
+    m_eingabefeld->setFocus();
+    if (outcome == Outcome::NotAnInteger) {
         reportFailedCoup(eingabe);
     }
 }
@@ -428,6 +390,8 @@ void MainWindow::Button3Click() {
 void MainWindow::Button4Click() {
     takeEingabefeld();
     m_session.reset();
+    showDisplays();
+    m_eingabefeld->setFocus();
 }
 
 // A click on the background of the window, the history column, the board or
@@ -462,18 +426,26 @@ int MainWindow::showModal(QDialog& dialog) {
 void MainWindow::anfangssaldoOkPressed(const QString& text) {
     takeEingabefeld();
     const std::string balance = text.toStdString();
-    if (m_session.confirmAnfangssaldo(balance) == Outcome::NotAnInteger) {
+    const Outcome outcome = m_session.confirmAnfangssaldo(balance);
+    showDisplays();
+    if (outcome == Outcome::NotAnInteger) {
         reportConversionError(m_anfangssaldoDialog, balance);
         return;  // the dialog stays open
     }
     m_anfangssaldoDialog->accept();
 }
 
-// Ctrl+Z: the last action taken back; the bell when there is none.
+// Ctrl+Z: the last action taken back, every display with it, and the input
+// box ready to be typed over; the bell when there is none.
 void MainWindow::undoKeyPressed() {
     if (!m_session.undo()) {
         QApplication::beep();
+        return;
     }
+    showDisplays();
+    endTypingHistory();
+    m_eingabefeld->selectAll();
+    m_eingabefeld->setFocus();
 }
 
 // Ctrl+Y or Ctrl+Shift+Z: the last action taken back done again.
@@ -483,11 +455,16 @@ void MainWindow::redoKeyPressed() {
         return;
     }
     takeEingabefeld();
-    if (const auto redone = m_session.redo()) {
-        reportRedone(*redone);
-    } else {
+    const auto redone = m_session.redo();
+    if (!redone) {
         QApplication::beep();
+        return;
     }
+    showDisplays();
+    if (redone->action.kind != ActionKind::ConfirmAnfangssaldo) {
+        m_eingabefeld->setFocus();
+    }
+    reportRedone(*redone);
 }
 
 void MainWindow::takeEingabefeld() {

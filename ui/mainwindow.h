@@ -7,32 +7,30 @@
 // that no focused push button took for itself into a press of the covered OK
 // button, and Button1Click() hands the input box's text to the session and
 // confirms it.
-// The engine runs its CoupPipeline over the SessionState and calls this window
-// back through SessionView at the moments its steps name: the board is
-// cleared (showTableau), the coup counted (showCoup), the win and the balance
-// booked (showGewinn, showSaldo), the history column redrawn (showPermanenz),
-// the numbers of the ticked systems put on the board (showTableau), the stake
-// of the next coup shown (showEinsatz), and the input box emptied
-// (clearEingabefeld); it keeps the focus. A text that is no integer ends the
-// coup early: confirm() says so and the window shows the error report.
+// The engine runs its CoupPipeline over the SessionState, and its steps write
+// the record of what the window shows (Displays) at the moments they name:
+// the board, the coup counter, the win and the balance, the history column,
+// the stake of the next coup and the emptied input box. When the action
+// returns, the window draws that record (showDisplays) and gives the input box
+// the focus. A text that is no integer ends the coup early: confirm() says
+// so, and the window draws the record as it stood then and shows the error
+// report.
 //
 // Ctrl+Z takes the last action back and Ctrl+Y or Ctrl+Shift+Z does it again
-// (UndoableSession); the engine then hands every display back at once
-// (showDisplays). In the input box Ctrl+Z first undoes what was typed since
-// the last press of OK.
+// (UndoableSession); the window then draws the record put back. In the input
+// box Ctrl+Z first undoes what was typed since the last press of OK.
 // Keys that type a character never go astray: typed on a check box or a push
 // button, or while the error report is open, they go to the input box.
 //
 // The window holds no rule of the game. Every display changes only when the
-// engine writes it; the window's own work is layout, focus, the menu, the
-// dialogs and keeping itself above other windows.
+// engine writes it; the window's own work is layout, focus, the date line, the
+// menu, the dialogs and keeping itself above other windows.
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "engine/session_view.h"
 #include "engine/undoable_session.h"
 #include "ui/sleepercolumnview.h"
 
@@ -53,7 +51,7 @@ class LogoPanel;
 class Panel;
 class QuitDialog;
 
-class MainWindow final : public QMainWindow, public SessionView {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -71,23 +69,6 @@ public:
     // activated; both come before its first frame is painted, and that frame
     // shows the started session.
     void createContents();
-
-    // SessionView: what the engine tells the window to show.
-    void showTableau(const TableauFlags& tableau) override;
-    void showCoup(std::int64_t coupZaehler) override;
-    void showAnfangssaldoText(std::string_view text) override;
-    void showAnfangssaldo(std::int32_t anfangssaldo) override;
-    void showEinsatz(std::int32_t einsatzanzeige) override;
-    void showGewinn(std::int32_t gewinn) override;
-    void showSaldo(std::int64_t saldo) override;
-    void showPermanenz(const KeptHistory& permanenz) override;
-    void showRestantenspalte(const SleeperColumn& column) override;
-    void showStartDate() override;
-    void focusEingabefeld() override;
-    void clearEingabefeld() override;
-    void showEingabefeld(std::string_view text) override;
-    void stayOnTop() override;
-    void showDisplays(const Displays& displays) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -117,6 +98,12 @@ private:
 
     // The session learns the input box's text as it stands before each action.
     void takeEingabefeld();
+    // Every display shows the session's record of it.
+    void showDisplays();
+    // The input box's own undo history ends here: Ctrl+Z next takes back an
+    // action, not the typing that led to it.
+    void endTypingHistory();
+    void showStartDate();
     // The error report for a coup whose text is no integer; the text stays in
     // the box, all selected, and keys typed meanwhile go there.
     void reportFailedCoup(std::string_view text);
@@ -125,7 +112,7 @@ private:
     void setStaysOnTop(bool onTop);
     void showButtonFace();
 
-    UndoableSession m_session{*this};
+    UndoableSession m_session;
     Panel* m_background;
     SleeperColumnView m_sleepers;
     QLineEdit* m_eingabefeld = nullptr;

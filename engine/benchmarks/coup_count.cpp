@@ -1,5 +1,5 @@
-// Plays a given number of coups with all three betting systems ticked into a
-// view that ignores everything, for counting instructions: under
+// Plays a given number of coups with all three betting systems ticked, for
+// counting instructions: under
 // valgrind --tool=callgrind, the difference between two counts divided by
 // the difference of their coups is the engine's cost of one coup.
 //
@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     const long coups = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     constexpr std::size_t kSpins = std::size_t{1} << 16U;
     const auto permanence = testing::randomPermanence(kSpins, 20240611);
-    SilentView view;
-    Session session(view);
+    Session session;
     session.start();
     for (const BettingSystemName& system : kBettingSystems) {
         session.setSystem(system.system, true);

@@ -1,6 +1,6 @@
 // The engine's cost per coup: a session with all three betting systems ticked
-// replays a fixed pseudo-random permanence into a view that ignores
-// everything, so the figure is the engine's work alone.
+// replays a fixed pseudo-random permanence, so the figure is the engine's work
+// alone: no window draws what it shows.
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,7 @@ constexpr std::uint64_t kSeed = 20240611;
 
 void coupWithAllSystems(benchmark::State& state) {
     const auto permanence = testing::randomPermanence(kSpins, kSeed);
-    SilentView view;
-    Session session(view);
+    Session session;
     session.start();
     session.setSystem(BettingSystem::Favourite, true);
     session.setSystem(BettingSystem::Twins, true);

@@ -14,9 +14,6 @@
 namespace quintaro {
 namespace {
 
-using testing::RecordingView;
-using testing::ViewCall;
-
 // A session record right after session start whose board holds only what a
 // test puts there: no system is ticked.
 class Books : public ::testing::Test {
@@ -24,13 +21,13 @@ protected:
     Books() { s.Favoritenspiel = false; }
 
     void betOn(const std::vector<std::int32_t>& numbers) {
-        testing::closeCoupWithBoard(s, view, numbers);
+        testing::closeCoupWithBoard(s, shown, numbers);
     }
 
-    Outcome coup(std::string_view text) { return CoupPipeline(s, view, text); }
+    Outcome coup(std::string_view text) { return CoupPipeline(s, shown, text); }
 
     SessionState s;
-    RecordingView view;
+    Displays shown;
 };
 
 TEST_F(Books, workedExampleOfThreeCoups) {
@@ -54,8 +51,8 @@ TEST_F(Books, workedExampleOfThreeCoups) {
         ASSERT_EQ(coup(row.entered), Outcome::Done);
         EXPECT_EQ(s.Gewinn, row.gewinn);
         EXPECT_EQ(s.Gesamteinsatz, row.gesamteinsatz);
-        EXPECT_EQ(view.lastValue(ViewCall::Gewinn), row.gewinn);
-        EXPECT_EQ(view.lastValue(ViewCall::Saldo), row.saldoNeu);
+        EXPECT_EQ(shown.gewinn, row.gewinn);
+        EXPECT_EQ(shown.saldoNeu, row.saldoNeu);
     }
 }
 
@@ -117,7 +114,7 @@ TEST_F(Books, theStakeIsTheNumberOfFlagsAndTheMarksCopyThem) {
     EXPECT_EQ(s.Einsatz, 37);
     EXPECT_EQ(s.Einsatzanzeige, 37);
     EXPECT_EQ(s.Satzmarken, marksOf(everyNumber()));
-    EXPECT_EQ(view.lastValue(ViewCall::Einsatz), 37);
+    EXPECT_EQ(shown.einsatzCoup, 37);
 
     betOn({0, 30});
     EXPECT_EQ(s.Einsatz, 2);
@@ -145,7 +142,7 @@ TEST_F(Books, aBalanceBelowZeroIsShownAsItIs) {
     betOn({1, 2, 3, 4, 5});
     coup("6");
     EXPECT_EQ(s.Saldo, -2);
-    EXPECT_EQ(view.lastValue(ViewCall::Saldo), -2);
+    EXPECT_EQ(shown.saldoNeu, -2);
 }
 
 }  // namespace

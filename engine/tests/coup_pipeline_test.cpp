@@ -12,7 +12,6 @@ namespace quintaro {
 namespace {
 
 using testing::PlayedSession;
-using testing::ViewCall;
 
 void expectNewestInAllHistories(const SessionState& s, std::int32_t newest) {
     for (const KeptHistory* h : {&s.Permanenz, &s.ZwillingsPermanenz, &s.RestantenPermanenz}) {
@@ -86,7 +85,6 @@ protected:
         ASSERT_EQ(p.state().Gewinn, kStraightUpWin);
         ASSERT_EQ(p.board(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
         before = p.state();
-        p.view.forget();
     }
 
     PlayedSession p;
@@ -103,12 +101,6 @@ TEST_P(FailedCoup, runsTheFirstFourStepsAndNothingAfter) {
     expected.Tableau.reset();
     expected.CoupZaehler = before.CoupZaehler + 1;
     EXPECT_EQ(p.state(), expected);
-
-    // The board goes blank and the coup display counts; the books displays
-    // and the input box keep what they showed.
-    EXPECT_EQ(p.view.displaysCalled(), (std::vector<ViewCall>{ViewCall::Coup, ViewCall::Focus}));
-    EXPECT_EQ(p.view.lastValue(ViewCall::Coup), expected.CoupZaehler);
-    EXPECT_TRUE(testing::numbersOn(p.view.tableau()).empty());
 }
 
 TEST_P(FailedCoup, leavesTheBetsOfTheLastCompleteCoupStanding) {
@@ -131,10 +123,9 @@ TEST(CoupPipeline, withEverySystemClearACoupStillCountsBooksShiftsAndTestsTheRun
     const SessionState& s = p.state();
     EXPECT_EQ(s.CoupZaehler, 5);
     EXPECT_EQ(s.SechsVerschiedene, 1);
-    EXPECT_EQ(p.view.permanenz(), s.Permanenz);
     EXPECT_TRUE(p.board().empty());
     EXPECT_EQ(s.Einsatz, 0);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Saldo), 1000);
+    EXPECT_EQ(p.displays().saldoNeu, 1000);
 }
 
 // The favourite step marks the Zwillingsslot as it stands. Twin tracking runs

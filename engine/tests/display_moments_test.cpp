@@ -1,129 +1,132 @@
 // Each display of the window changes only at the moments the program names;
-// between them it keeps its text even when the field behind it changes.
+// between them it keeps its value even when the field behind it changes.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
+#include <cstddef>
+#include <functional>
+#include <string>
 
+#include "engine/betting_systems.h"
+#include "engine/displays.h"
 #include "engine/session.h"
+#include "engine/session_state.h"
 #include "engine/tests/played_session.h"
 
 namespace quintaro {
 namespace {
 
+using testing::CaseName;
 using testing::numbersOn;
 using testing::PlayedSession;
-using testing::RecordingView;
-using testing::ViewCall;
-using Calls = std::vector<ViewCall>;
 
-TEST(DisplayMoments, sessionStartShowsTheDialogTextButNotTheBalance) {
-    RecordingView view;
-    Session session(view);
+TEST(DisplayMoments, sessionStartShowsTheDialogTextAndAnEmptyBoardButNotTheBalance) {
+    Session session;
 
     session.start();
 
-    EXPECT_EQ(view.displaysCalled(),
-              (Calls{ViewCall::StayOnTop, ViewCall::StartDate, ViewCall::AnfangssaldoText}));
-    EXPECT_EQ(view.lastText(ViewCall::AnfangssaldoText), "1000");
-    EXPECT_TRUE(numbersOn(view.tableau()).empty());
+    Displays expected;
+    expected.anfangssaldo = kDesignAnfangssaldo;
+    EXPECT_EQ(session.displays(), expected);
+    // "Saldo Neu:" keeps its design value until the first coup books the
+    // balance.
+    EXPECT_EQ(session.state().Saldo, 1000);
+    EXPECT_EQ(session.displays().saldoNeu, 0);
 }
 
-class CoupDisplays : public ::testing::Test {
-protected:
-    void enterWatched(std::int32_t v) {
-        p.view.forget();
-        p.enter({v});
-    }
-
+TEST(DisplayMoments, aCoupShowsTheBooksTheHistoryAndTheBoardAsTheyStandAfterIt) {
     PlayedSession p;
-};
+    p.enter({4, 19, 0, 33, 8});
 
-TEST_F(CoupDisplays, aCompleteCoupWritesEachDisplayOnceInPipelineOrder) {
-    p.view.forget();
-    p.enterText("00");
-
-    EXPECT_EQ(p.view.displaysCalled(),
-              (Calls{ViewCall::Coup, ViewCall::Focus, ViewCall::Gewinn, ViewCall::Saldo,
-                     ViewCall::Permanenz, ViewCall::Einsatz, ViewCall::ClearEingabefeld}));
-    EXPECT_EQ(p.view.lastValue(ViewCall::Coup), 1);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Gewinn), 0);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Saldo), 1000);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Einsatz), 0);
-    EXPECT_EQ(p.view.permanenz(), p.state().Permanenz);
+    const Displays& shown = p.displays();
+    EXPECT_EQ(shown.coup, 5);
+    EXPECT_EQ(shown.gewinn, 0);
+    EXPECT_EQ(shown.saldoNeu, p.state().Saldo);
+    EXPECT_EQ(shown.einsatzCoup, 5);
+    EXPECT_EQ(shown.board, p.state().Tableau);
+    ASSERT_TRUE(shown.permanenzspalte.has_value());
+    const HistoryLines& column = shown.permanenzspalte.value();
+    for (std::size_t line = 0; line < column.size(); ++line) {
+        EXPECT_EQ(column[line], p.state().Permanenz[line + 1]) << "line " << line;
+    }
+    EXPECT_EQ(shown.eingabefeld, "");
 }
 
-TEST_F(CoupDisplays, theBoardGoesBlankFirstAndEndsAsTheFlagsStand) {
-    p.enter({4, 19, 0, 33});
-    enterWatched(8);
-
-    ASSERT_FALSE(p.view.calls().empty());
-    EXPECT_EQ(p.view.calls().front().call, ViewCall::Tableau);
-    EXPECT_EQ(p.view.calls().front().value, 0);
-    EXPECT_EQ(p.view.tableau(), p.state().Tableau);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Einsatz), 5);
-}
-
-TEST_F(CoupDisplays, aRunBreakPutsTheFocusInTheInputBoxAgain) {
-    p.enter({1, 2, 3, 4, 5});
-    enterWatched(1);
-
-    EXPECT_EQ(p.view.displaysCalled(), (Calls{ViewCall::Coup, ViewCall::Focus, ViewCall::Gewinn,
-                                              ViewCall::Saldo, ViewCall::Focus, ViewCall::Permanenz,
-                                              ViewCall::Einsatz, ViewCall::ClearEingabefeld}));
-    EXPECT_EQ(p.view.lastValue(ViewCall::Gewinn), 36);
-    EXPECT_EQ(p.view.lastValue(ViewCall::Saldo), 1000 - 5 + 36);
-}
-
-TEST_F(CoupDisplays, theSleeperColumnIsWrittenOnlyWhenTheSleepersAreBet) {
+TEST(DisplayMoments, theSleeperColumnChangesOnlyWhenTheSleepersAreBet) {
+    PlayedSession p;
     p.tick(BettingSystem::Favourite, false);
     p.tick(BettingSystem::LawOfTheThird);
     for (int i = 0; i < 5; ++i) {
         p.enter({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     }
-    EXPECT_EQ(p.view.count(ViewCall::Restantenspalte), 0);
+    EXPECT_EQ(p.displays().restantenspalte, SleeperColumn{});
 
-    enterWatched(5);
+    p.enter({5});
 
-    EXPECT_EQ(p.view.displaysCalled(),
-              (Calls{ViewCall::Coup, ViewCall::Focus, ViewCall::Gewinn, ViewCall::Saldo,
-                     ViewCall::Permanenz, ViewCall::Restantenspalte, ViewCall::Einsatz,
-                     ViewCall::ClearEingabefeld}));
-    EXPECT_EQ(p.view.restantenspalte(), p.state().Restantenspalte);
+    EXPECT_NE(p.displays().restantenspalte, SleeperColumn{});
 }
 
-TEST_F(CoupDisplays, resetShowsTheInitialBalanceAndLeavesTheBooksDisplays) {
-    p.enter({1, 2, 3, 4, 5, 6});
+// An operation between coups, and what it changes of the record as it
+// stood before: everything it leaves out keeps its value.
+struct BetweenCoupsCase {
+    std::string name;
+    std::function<void(Session&)> act;
+    std::function<void(Displays&, const Displays& before)> changes;
+};
+
+class BetweenCoups : public ::testing::TestWithParam<BetweenCoupsCase> {};
+
+TEST_P(BetweenCoups, changeOnlyTheDisplaysTheirRulesName) {
+    const BetweenCoupsCase& c = GetParam();
+    PlayedSession p;
     p.session.confirmAnfangssaldo("+0500");
-    p.view.forget();
+    p.enter({1, 2, 3, 4, 5, 6});
+    ASSERT_FALSE(numbersOn(p.displays().board).empty());
+    ASSERT_EQ(p.displays().einsatzCoup, 6);
+    const Displays before = p.displays();
 
-    p.session.reset();
+    c.act(p.session);
 
-    EXPECT_EQ(p.view.displaysCalled(), (Calls{ViewCall::Anfangssaldo, ViewCall::Focus}));
-    EXPECT_EQ(p.view.lastValue(ViewCall::Anfangssaldo), 500);
-    EXPECT_TRUE(numbersOn(p.view.tableau()).empty());
-    // "Einsatz Coup:" keeps the last stake: the field behind it was not reset.
-    EXPECT_EQ(p.state().Einsatz, 0);
-    EXPECT_EQ(p.state().Einsatzanzeige, 6);
+    Displays expected = before;
+    c.changes(expected, before);
+    EXPECT_EQ(p.displays(), expected);
 }
 
-TEST_F(CoupDisplays, theInitialBalanceDialogShowsTheTextAsTypedAndNothingElse) {
-    for (const char* text : {" 0500", "abc"}) {
-        p.view.forget();
-        p.session.confirmAnfangssaldo(text);
-        EXPECT_EQ(p.view.displaysCalled(), (Calls{ViewCall::AnfangssaldoText}));
-        EXPECT_EQ(p.view.lastText(ViewCall::AnfangssaldoText), text);
-    }
-}
-
-TEST_F(CoupDisplays, tickingASystemShowsNothing) {
-    p.view.forget();
-    p.tick(BettingSystem::Twins);
-    p.tick(BettingSystem::LawOfTheThird);
-    p.tick(BettingSystem::Favourite, false);
-    EXPECT_TRUE(p.view.calls().empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BetweenCoups,
+    ::testing::Values(
+        // "Einsatz Coup:" keeps the last stake though `Einsatz` is now 0.
+        BetweenCoupsCase{"reset", [](Session& s) { s.reset(); },
+                         [](Displays& d, const Displays&) {
+                             d.anfangssaldo = "500";
+                             d.board.reset();
+                         }},
+        BetweenCoupsCase{"initialBalanceAsTyped",
+                         [](Session& s) { s.confirmAnfangssaldo(" 0700"); },
+                         [](Displays& d, const Displays&) { d.anfangssaldo = " 0700"; }},
+        BetweenCoupsCase{"initialBalanceNoInteger",
+                         [](Session& s) { s.confirmAnfangssaldo("abc"); },
+                         [](Displays& d, const Displays&) { d.anfangssaldo = "abc"; }},
+        BetweenCoupsCase{"tickingSystems",
+                         [](Session& s) {
+                             s.setSystem(BettingSystem::Twins, true);
+                             s.setSystem(BettingSystem::LawOfTheThird, true);
+                             s.setSystem(BettingSystem::Favourite, false);
+                         },
+                         [](Displays&, const Displays&) {}},
+        // The input box keeps the failed text; only the board and the
+        // counter have changed when the coup ends.
+        BetweenCoupsCase{"failedEntry",
+                         [](Session& s) {
+                             s.typeEingabefeld("abc");
+                             s.confirm("abc");
+                         },
+                         [](Displays& d, const Displays& before) {
+                             d.eingabefeld = "abc";
+                             d.board.reset();
+                             d.coup = before.coup.value() + 1;
+                         }}),
+    CaseName{});
 
 }  // namespace
 }  // namespace quintaro

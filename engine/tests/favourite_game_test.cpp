@@ -12,7 +12,6 @@ namespace quintaro {
 namespace {
 
 using testing::numbersOn;
-using testing::RecordingView;
 
 // The favourite step at its place in the coup: the numbers entered and
 // shifted, the run tested, slots and board cleared, then the step.
@@ -23,11 +22,11 @@ struct Proposal {
             s.setZwillingsslot(*zwillingsslot);
         }
         VergleichDer7Zahlen(s);
-        SiebenerInSatzanzeige(s, view);
+        SiebenerInSatzanzeige(s, shown);
     }
 
     SessionState s;
-    RecordingView view;
+    Displays shown;
 };
 
 struct SelectionCase {
@@ -44,13 +43,15 @@ TEST_P(FavouriteSelection, betsTheLastFiveSixOrSevenNumbersNewestFirst) {
     const Proposal p(c.entered);
     EXPECT_EQ(testing::slotsOf(p.s), c.slots);
     EXPECT_EQ(numbersOn(p.s.Tableau), c.board);
-    EXPECT_EQ(p.view.tableau(), p.s.Tableau);
+    EXPECT_EQ(p.shown.board, p.s.Tableau);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FavouriteSelection,
     ::testing::Values(
         SelectionCase{"noRun", {1, 2, 3, 4}, {Leer, Leer, Leer, Leer, Leer, Leer, Leer}, {}},
+        SelectionCase{
+            "repeatAmongFive", {4, 19, 0, 33, 19}, {Leer, Leer, Leer, Leer, Leer, Leer, Leer}, {}},
         SelectionCase{
             "levelFive", {4, 19, 0, 33, 8}, {8, 33, 0, 19, 4, Leer, Leer}, {0, 4, 8, 19, 33}},
         SelectionCase{"levelSix", {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1, Leer}, {1, 2, 3, 4, 5, 6}},
@@ -97,8 +98,8 @@ TEST(FavouriteGame, keepsTheFlagsTwinTrackingSetEarlierInTheCoup) {
     testing::enterAll(s, {4, 19, 0, 33, 8});
     s.Tableau[25] = true;
     VergleichDer7Zahlen(s);
-    RecordingView view;
-    SiebenerInSatzanzeige(s, view);
+    Displays shown;
+    SiebenerInSatzanzeige(s, shown);
     EXPECT_EQ(numbersOn(s.Tableau), (std::vector<std::int32_t>{0, 4, 8, 19, 25, 33}));
 }
 

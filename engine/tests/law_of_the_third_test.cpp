@@ -14,8 +14,6 @@ namespace quintaro {
 namespace {
 
 using testing::numbersOn;
-using testing::RecordingView;
-using testing::ViewCall;
 
 // `count` spins that cycle through the numbers 0 to distinct-1.
 std::vector<std::int32_t> cycleOf(int count, int distinct) {
@@ -42,7 +40,7 @@ protected:
     void run(const std::vector<std::int32_t>& entered, std::int64_t coupZaehler = 51) {
         testing::enterAll(s, entered);
         s.CoupZaehler = coupZaehler;
-        SatzsignalRestanten(s, view);
+        SatzsignalRestanten(s, shown);
     }
 
     [[nodiscard]] std::vector<std::int32_t> fallen() const {
@@ -56,7 +54,7 @@ protected:
     }
 
     SessionState s;
-    RecordingView view;
+    Displays shown;
 };
 
 struct SignalCase {
@@ -71,8 +69,9 @@ TEST_P(SleeperSignal, countsEveryCoupAndBetsFromThe51stOn) {
     run(cycleOf(50, 10), c.coupZaehler);
 
     EXPECT_EQ(s.AnzahlGefallene, 10);
-    EXPECT_EQ(view.count(ViewCall::Restantenspalte), c.bets ? 1 : 0);
-    EXPECT_EQ(s.Restantenspalte[36], c.bets ? SleeperEntry::Sleeper : SleeperEntry::NotYetComputed);
+    EXPECT_EQ(shown.restantenspalte != SleeperColumn{}, c.bets);
+    EXPECT_EQ(shown.restantenspalte[36],
+              c.bets ? SleeperEntry::Sleeper : SleeperEntry::NotYetComputed);
     EXPECT_EQ(numbersOn(s.Tableau).size(), c.bets ? 27U : 0U);
 }
 
@@ -130,12 +129,11 @@ TEST_P(SleeperThreshold, betsAllSleepersOrNone) {
         const SleeperEntry expected = !betsSleepers ? SleeperEntry::Empty
                                       : n < k       ? SleeperEntry::Fallen
                                                     : SleeperEntry::Sleeper;
-        EXPECT_EQ(s.Restantenspalte[numberIndex(n)], expected) << "number " << n;
+        EXPECT_EQ(shown.restantenspalte[numberIndex(n)], expected) << "number " << n;
     }
-    EXPECT_EQ(view.restantenspalte(), s.Restantenspalte);
     EXPECT_EQ(numbersOn(s.Tableau),
               betsSleepers ? numbersRange(k, 36) : std::vector<std::int32_t>{});
-    EXPECT_EQ(view.tableau(), s.Tableau);
+    EXPECT_EQ(shown.board, s.Tableau);
 }
 
 INSTANTIATE_TEST_SUITE_P(FallenNumbers, SleeperThreshold, ::testing::Values(1, 25, 26, 27, 28, 37));
@@ -154,6 +152,17 @@ TEST_F(SleeperSteps, aSleeperInASlotIsOneUnit) {
     s.setZwillingsslot(30);
     run(cycleOf(50, 26));
     EXPECT_EQ(numbersOn(s.Tableau), numbersRange(26, 36));
+}
+
+TEST_F(SleeperSteps, zeroIsASleeperLikeAnyOtherNumber) {
+    std::vector<std::int32_t> oneToTen = cycleOf(50, 10);
+    for (std::int32_t& v : oneToTen) {
+        ++v;
+    }
+    run(oneToTen);
+    std::vector<std::int32_t> sleepers = numbersRange(11, 36);
+    sleepers.insert(sleepers.begin(), 0);
+    EXPECT_EQ(numbersOn(s.Tableau), sleepers);
 }
 
 TEST_F(SleeperSteps, keepsTheFlagsTheOtherSystemsSetEarlierInTheCoup) {
@@ -178,11 +187,11 @@ TEST_F(SleepersInASession, firstBetOnThe51stPressOfOkFailedOnesIncluded) {
     p.enter(cycleOf(49, 20));
     p.enterText("x");
     EXPECT_EQ(p.state().CoupZaehler, 50);
-    EXPECT_EQ(p.view.count(ViewCall::Restantenspalte), 0);
+    EXPECT_EQ(p.displays().restantenspalte, SleeperColumn{});
     EXPECT_TRUE(p.board().empty());
 
     p.enter({19});
-    EXPECT_EQ(p.view.count(ViewCall::Restantenspalte), 1);
+    EXPECT_NE(p.displays().restantenspalte, SleeperColumn{});
     EXPECT_EQ(p.board(), numbersRange(20, 36));
     EXPECT_EQ(p.state().Einsatz, 17);
 }
@@ -191,11 +200,11 @@ TEST_F(SleepersInASession, windowAndCountRunOnAcrossReset) {
     p.enter(cycleOf(30, 10));
     p.session.reset();
     p.enter(std::vector<std::int32_t>(20, 10));
-    EXPECT_EQ(p.view.count(ViewCall::Restantenspalte), 0);
+    EXPECT_EQ(p.displays().restantenspalte, SleeperColumn{});
 
     p.enter({10});
     EXPECT_EQ(p.state().AnzahlGefallene, 11);
-    EXPECT_EQ(p.state().Restantenspalte[0], SleeperEntry::Fallen);
+    EXPECT_EQ(p.displays().restantenspalte[0], SleeperEntry::Fallen);
     EXPECT_EQ(p.board(), numbersRange(11, 36));
 }
 

@@ -1,5 +1,6 @@
-// With a view that ignores everything, a coup touches no heap: the engine
-// hands numbers to the view and formats nothing itself. This binary replaces
+// A coup of the plain Session touches no heap: the steps write numbers into
+// the Displays record, and the input box's text only ever shrinks to empty,
+// so its string keeps the buffer it has. This binary replaces
 // the global allocation functions with counting ones, so it runs apart from
 // the other tests.
 
@@ -86,10 +87,9 @@ std::vector<std::string> everyKindOfAction() {
     return actions;
 }
 
-TEST(CoupWithSilentView, allocatesNothing) {
+TEST(CoupInASession, allocatesNothing) {
     const std::vector<std::string> actions = everyKindOfAction();
-    SilentView view;
-    Session session(view);
+    Session session;
     session.start();
     session.setSystem(BettingSystem::Twins, true);
     session.setSystem(BettingSystem::LawOfTheThird, true);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers shared by the engine tests: a started session with a recording
-// view, and ways to build and read histories and boards in a test's terms.
+// Helpers shared by the engine tests: a started session, and ways to build and read histories and
+// boards in a test's terms.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 #include "engine/books.h"
 #include "engine/session.h"
-#include "engine/tests/recording_view.h"
 
 namespace quintaro::testing {
 
@@ -62,13 +61,13 @@ inline std::vector<std::int32_t> numbersOn(const TableauFlags& tableau) {
 
 // Ends the current coup as if the betting systems had put exactly `numbers`
 // on the board: the stake and the marks of the next spin are taken from it.
-inline void closeCoupWithBoard(SessionState& s, SessionView& view,
+inline void closeCoupWithBoard(SessionState& s, Displays& shown,
                                const std::vector<std::int32_t>& numbers) {
     s.Tableau.reset();
     for (const std::int32_t n : numbers) {
         s.Tableau[numberIndex(n)] = true;
     }
-    Einsatzberechnung(s, view);
+    Einsatzberechnung(s, shown);
     Gewinnvorermittlung(s);
 }
 
@@ -84,8 +83,7 @@ struct CaseName {
     }
 };
 
-// A session right after program start and session start, with the view
-// that records what the engine shows.
+// A session right after program start and session start.
 struct PlayedSession {
     PlayedSession() { session.start(); }
 
@@ -101,10 +99,10 @@ struct PlayedSession {
     void tick(BettingSystem system, bool ticked = true) { session.setSystem(system, ticked); }
 
     [[nodiscard]] const SessionState& state() const { return session.state(); }
+    [[nodiscard]] const Displays& displays() const { return session.displays(); }
     [[nodiscard]] std::vector<std::int32_t> board() const { return numbersOn(state().Tableau); }
 
-    RecordingView view;
-    Session session{view};
+    Session session;
 };
 
 }  // namespace quintaro::testing

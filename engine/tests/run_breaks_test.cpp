@@ -12,8 +12,6 @@ namespace quintaro {
 namespace {
 
 using testing::PlayedSession;
-using testing::RecordingView;
-using testing::ViewCall;
 
 struct BreakCase {
     std::int32_t gewinn;
@@ -36,14 +34,12 @@ TEST_P(RunBreakRules, eraseTheFifthNumberBackAfterAWinOrAStakeOfExactlySeven) {
     if (c.erases) {
         expected.eraseFifthNumber();
     }
-    RecordingView view;
 
-    BeiGewinnZurueckAuf5(s, view);
-    StopBei8Zahlen(s, view);
+    BeiGewinnZurueckAuf5(s);
+    StopBei8Zahlen(s);
 
     EXPECT_EQ(s, expected);
     EXPECT_EQ(s.Permanenz[5], c.erases ? KeineZahl : 12);
-    EXPECT_EQ(view.count(ViewCall::Focus) > 0, c.erases);
 }
 
 INSTANTIATE_TEST_SUITE_P(GewinnAndStake, RunBreakRules,
@@ -104,7 +100,8 @@ TEST(RunBreaks, aWinOfTwinTrackingErasesWhileTheFavouriteGameIsOff) {
 
     EXPECT_EQ(p.state().Gewinn, 36);
     EXPECT_EQ(p.state().Permanenz[6], KeineZahl);
-    EXPECT_EQ(p.view.permanenz()[6], KeineZahl);
+    // The sixth line of the history column shows slot 6.
+    EXPECT_EQ(p.displays().permanenzspalte.value()[5], KeineZahl);
     EXPECT_EQ(p.state().ZwillingsPermanenz[6], 32);
     EXPECT_EQ(p.state().RestantenPermanenz[6], 32);
 }

@@ -14,15 +14,12 @@ namespace quintaro {
 namespace {
 
 using testing::PlayedSession;
-using testing::RecordingView;
-using testing::ViewCall;
 
 // A record in which almost every field has moved away from its start value:
 // all three systems ticked, sixty coups, a changed initial balance and a
 // failed entry at the end, which leaves the board empty but the bets standing.
 SessionState playedRecord() {
-    SilentView view;
-    Session session(view);
+    Session session;
     session.setSystem(BettingSystem::Twins, true);
     session.setSystem(BettingSystem::LawOfTheThird, true);
     session.confirmAnfangssaldo("500");
@@ -51,8 +48,7 @@ TEST(SessionStart, restartsHistoriesBoardCounterAndStakeAndReadsTheBalance) {
     expected.Einsatz = 0;
     expected.Anfangssaldo = 750;
     expected.Saldo = 750;
-    RecordingView view;
-    Session session(view, played);
+    Session session(played);
 
     EXPECT_EQ(session.start("750"), Outcome::Done);
 
@@ -63,30 +59,28 @@ TEST(SessionStart, runsOnceInAProgramRun) {
     PlayedSession p;
     p.enter({4, 19, 0, 33, 8});
     const SessionState before = p.state();
-    p.view.forget();
+    const Displays shown = p.displays();
 
     p.session.start();
 
     EXPECT_EQ(p.state(), before);
-    EXPECT_TRUE(p.view.calls().empty());
+    EXPECT_EQ(p.displays(), shown);
 }
 
 TEST(Reset, restartsTheMainHistoryAndTheBoardWithTheStakeAndMarks) {
     SessionState played = playedRecord();
-    SilentView silent;
-    CoupPipeline(played, silent, "7");
+    Displays shown;
+    CoupPipeline(played, shown, "7");
     SessionState expected = played;
     expected.emptyPermanenz();
     expected.Tableau.reset();
     expected.Einsatz = 0;
     expected.clearMarks();
-    RecordingView view;
-    Session session(view, played);
+    Session session(played);
 
     session.reset();
 
     EXPECT_EQ(session.state(), expected);
-    EXPECT_EQ(view.lastValue(ViewCall::Anfangssaldo), 500);
 }
 
 TEST(Reset, aSecondResetAndOneBeforeTheFirstCoupChangeNothing) {
@@ -115,9 +109,9 @@ TEST(Reset, theNextCoupBooksNoStakeAndNoWinAndStartsTheHistoryColumnAgain) {
     EXPECT_EQ(s.Gesamteinsatz, before.Gesamteinsatz);
     EXPECT_EQ(s.Saldo, before.Saldo);
     EXPECT_EQ(s.CoupZaehler, before.CoupZaehler + 1);
-    const History& column = p.view.permanenz();
-    EXPECT_EQ(column[1], 12);
-    for (std::size_t line = 2; line <= 12; ++line) {
+    const HistoryLines& column = p.displays().permanenzspalte.value();
+    EXPECT_EQ(column[0], 12);
+    for (std::size_t line = 1; line < column.size(); ++line) {
         EXPECT_EQ(column[line], KeineZahl) << "line " << line;
     }
 }

@@ -29,20 +29,20 @@ bool slotsHold(const SessionState& s, int n) {
 
 // The board a complete coup leaves: each ticked system that ran marks its
 // own slots, the favourite game and the sleeper step mark the twin slot too.
-TableauFlags boardOfTheSystemsThatRan(const SessionState& s) {
+TableauFlags boardOfTheSystemsThatRan(const SessionState& s, const Displays& shown) {
     const bool sleepersRan = s.Restantenspiel && s.CoupZaehler > 50;
     const bool twinSlotMarked = s.Zwillingsspiel || s.Favoritenspiel || sleepersRan;
     TableauFlags board{};
     for (std::int32_t n = 0; n < kNumberCount; ++n) {
         const std::size_t i = numberIndex(n);
         board[i] = slotsHold(s, n) || (twinSlotMarked && slotEquals(s.Zwillingsslot, n)) ||
-                   (sleepersRan && s.Restantenspalte[i] == SleeperEntry::Sleeper);
+                   (sleepersRan && shown.restantenspalte[i] == SleeperEntry::Sleeper);
     }
     return board;
 }
 
 void expectConsistentAfterACoup(const SessionState& before, const SessionState& s,
-                                std::int32_t entered) {
+                                const Displays& shown, std::int32_t entered) {
     const bool hit = isRouletteNumber(entered) &&
                      before.Satzmarken[numberIndex(entered)] == entered && s.CoupZaehler >= 2;
     ASSERT_EQ(s.Gewinn, hit ? 36 : 0);
@@ -57,7 +57,7 @@ void expectConsistentAfterACoup(const SessionState& before, const SessionState& 
     if (!s.Favoritenspiel) {
         ASSERT_EQ(testing::slotsOf(s), std::vector<BetSlot>(kBetSlots, Leer));
     }
-    ASSERT_EQ(s.Tableau, boardOfTheSystemsThatRan(s));
+    ASSERT_EQ(s.Tableau, boardOfTheSystemsThatRan(s, shown));
     ASSERT_EQ(s.Einsatz, static_cast<std::int32_t>(testing::numbersOn(s.Tableau).size()));
     ASSERT_EQ(s.Einsatzanzeige, s.Einsatz);
     for (std::int32_t n = 0; n < kNumberCount; ++n) {
@@ -93,7 +93,7 @@ TEST(SystemsTogether, keepBooksAndBoardConsistentOverALongRandomSession) {
             const SessionState before = p.state();
             ASSERT_EQ(p.enterText(std::to_string(entered)), Outcome::Done);
             SCOPED_TRACE("action " + std::to_string(action));
-            expectConsistentAfterACoup(before, p.state(), entered);
+            expectConsistentAfterACoup(before, p.state(), p.displays(), entered);
             if (HasFatalFailure()) {
                 return;
             }
@@ -140,7 +140,7 @@ TEST_F(SystemsInterplay, aWinOnASleeperBreaksTheRun) {
     EXPECT_EQ(p.state().Gewinn, 36);
     EXPECT_EQ(p.state().Gesamteinsatz, total + stake - 36);
     EXPECT_EQ(p.state().Permanenz[6], KeineZahl);
-    EXPECT_EQ(historyLabel(p.view.permanenz()[6]).text, "--");
+    EXPECT_EQ(historyLabel(p.displays().permanenzspalte.value()[5]).text, "--");
 }
 
 // Twin tracking proposes 20, the last of 40 numbers without a twin, then is

@@ -54,7 +54,7 @@ TEST(TableauMarkieren, neverClearsAFlag) {
 
 // Both betting steps that run after twin tracking put the twin number on the
 // board themselves, so it stays bet while twin tracking is switched off.
-using BettingStep = void (*)(SessionState&, SessionView&);
+using BettingStep = void (*)(SessionState&, Displays&);
 
 class TwinNumberOnTheBoard
     : public ::testing::TestWithParam<std::tuple<BettingStep, std::int32_t>> {};
@@ -70,9 +70,9 @@ TEST_P(TwinNumberOnTheBoard, isMarkedByEveryLaterStep) {
     testing::enterAll(s, everyNumber);
     s.takeFallenFromSleeperWindow();
     s.AnzahlGefallene = kNumberCount;
-    SilentView view;
+    Displays shown;
 
-    step(s, view);
+    step(s, shown);
 
     EXPECT_EQ(numbersOn(s.Tableau), std::vector<std::int32_t>{n});
 }

@@ -33,13 +33,13 @@ TEST_P(TwinTest, betsTheNumberJustEnteredWhileNoTwinLiesAmongTheLast36) {
     const TwinCase& c = GetParam();
     SessionState s;
     testing::enterAll(s, c.entered);
-    testing::RecordingView view;
+    Displays shown;
 
-    ZwillingeVerfolgen(s, view);
+    ZwillingeVerfolgen(s, shown);
 
     EXPECT_EQ(s.Zwillingsslot, c.zwillingsslot);
     EXPECT_EQ(numbersOn(s.Tableau), c.board);
-    EXPECT_EQ(view.tableau(), s.Tableau);
+    EXPECT_EQ(shown.board, s.Tableau);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,9 +69,9 @@ TEST(TwinTracking, withoutAProposalLeavesEveryFlagAsItWas) {
     s.Tableau[3] = true;
     s.Tableau[9] = true;
     const TableauFlags before = s.Tableau;
-    testing::RecordingView view;
+    Displays shown;
 
-    ZwillingeVerfolgen(s, view);
+    ZwillingeVerfolgen(s, shown);
 
     EXPECT_EQ(s.Tableau, before);
 }

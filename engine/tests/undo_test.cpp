@@ -53,8 +53,7 @@ public:
         return false;
     }
 
-    testing::RecordingView view;
-    UndoableSession session{view};
+    UndoableSession session;
 };
 
 struct UndoCase {
@@ -107,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"redoReset", join(kSixCoups, {"reset", "undo", "redo"}),
                  join(kSixCoups, {"reset"})},
         UndoCase{"redoBalance", {"5", "balance 20", "undo", "redo"}, {"5", "balance 20"}},
+        UndoCase{"redoAFailedBalance", {"5", "balance 5OO", "undo", "redo"}, {"5", "balance 5OO"}},
+        UndoCase{"undoAfterRedo", {"17", "71", "undo", "redo", "undo"}, {"17", "type 71"}},
         UndoCase{
             "redoTwiceInOrder", {"1", "2", "3", "undo", "undo", "redo", "redo"}, {"1", "2", "3"}},
         UndoCase{"newActionForgetsRedo", {"17", "71", "undo", "5", "redo"}, {"17", "5"}},
@@ -125,14 +126,12 @@ TEST(Undo, showsEveryDisplayAsItWasWithTheConfirmedTextInTheBox) {
     p.play({"17"});
     const Displays before = p.session.displays();
     p.play({"71"});
-    p.view.forget();
 
     EXPECT_TRUE(p.session.undo());
 
     Displays expected = before;
     expected.eingabefeld = "71";
     EXPECT_EQ(p.session.displays(), expected);
-    EXPECT_EQ(p.view.lastText(testing::ViewCall::Displays), "71");
 }
 
 TEST(Redo, reportsAFailedEntryWithItsTextAndShowsItInTheBox) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/displays.h"
 #include "tests/agreement/random_user_actions.h"
 #include "tools/replay/replay_driver.h"
 #include "ui/tests/testwindow.h"
@@ -26,9 +27,9 @@
 
 using quintaro::kBettingSystems;
 using quintaro::checks::describe;
+using quintaro::checks::describeWindow;
 using quintaro::checks::RandomUserActions;
 using quintaro::checks::UserAction;
-using quintaro::checks::windowDisplay;
 using quintaro::replay::ReplayDriver;
 using quintaro::ui::test::answerNextMessageBox;
 using quintaro::ui::test::answerNextModal;
@@ -121,7 +122,7 @@ WindowStep keyboardReset(bool withSpace) {
 // on the window, then as the script lines that do the same on the driver.
 class SideBySide final {
 public:
-    SideBySide() : m_expectedInput(QString::fromStdString(m_driver.display().eingabefeld)) {}
+    SideBySide() : m_expectedInput(QString::fromStdString(m_driver.displays().eingabefeld)) {}
 
     // The error boxes the action raised, on the window and on the driver.
     struct Errors {
@@ -131,12 +132,12 @@ public:
     Errors perform(const UserAction& action);
 
     [[nodiscard]] bool windowActive() const { return QTest::qWaitForWindowActive(&m_ui.window()); }
-    [[nodiscard]] QStringList windowDescription() const { return describe(windowDisplay(m_ui)); }
+    [[nodiscard]] QStringList windowDescription() const { return describeWindow(m_ui); }
     // The driver's displays, with the input box as the player has typed it.
     [[nodiscard]] QStringList driverDescription() const {
-        auto display = m_driver.display();
-        display.eingabefeld = m_expectedInput.toStdString();
-        return describe(display);
+        quintaro::Displays displays = m_driver.displays();
+        displays.eingabefeld = m_expectedInput.toStdString();
+        return describe(displays);
     }
     [[nodiscard]] int completeCoups() const { return m_completeCoups; }
 
@@ -295,7 +296,7 @@ WindowStep SideBySide::pressOnFocus(Qt::Key key) {
 // holds it, else "enter" with the text.
 QString SideBySide::coupLine() const {
     const QString text = m_ui.child<QLineEdit>(QStringLiteral("eingabefeld"))->text();
-    if (text.toStdString() == m_driver.display().eingabefeld) {
+    if (text.toStdString() == m_driver.displays().eingabefeld) {
         return QStringLiteral("ok");
     }
     return "enter " + text;
@@ -352,7 +353,7 @@ WindowStep SideBySide::undoOrRedo(const UserAction& action) {
 // before Reset, the initial balance and redo the box is made to hold what
 // the driver's box holds, where the two differ.
 void SideBySide::typeWhatTheDriverHolds() {
-    const QString held = QString::fromStdString(m_driver.display().eingabefeld);
+    const QString held = QString::fromStdString(m_driver.displays().eingabefeld);
     auto* input = m_ui.child<QLineEdit>(QStringLiteral("eingabefeld"));
     if (input->text() == held) {
         return;
@@ -414,7 +415,7 @@ QStringList SideBySide::performOnDriver(const QStringList& lines) {
         }
         const bool coup = line == QLatin1String("ok") || line.startsWith(QLatin1String("enter"));
         if (coup || line == QLatin1String("undo") || line == QLatin1String("redo")) {
-            m_expectedInput = QString::fromStdString(m_driver.display().eingabefeld);
+            m_expectedInput = QString::fromStdString(m_driver.displays().eingabefeld);
         }
         if (coup && !result.error) {
             ++m_completeCoups;

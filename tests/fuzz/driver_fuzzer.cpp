@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/displays.h"
 #include "engine/session_state.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/reference_conversion.h"
 #include "tests/invariants/session_invariants.h"
 #include "tools/replay/action.h"
-#include "tools/replay/display_snapshot.h"
 #include "tools/replay/replay_driver.h"
 #include "tools/replay/utf8_cleaning.h"
 
@@ -77,25 +77,25 @@ void checkErrorBox(const Expectation& expected, const ReplayDriver::Result& resu
 // the coup left it.
 void checkDisplay(const Expectation& expected, const ReplayDriver& driver) {
     const SessionState& s = driver.session().state();
-    const auto& display = driver.display();
-    if (display.boardVisible != s.Tableau) {
+    const Displays& displays = driver.displays();
+    if (displays.board != s.Tableau) {
         failFuzzCheck("the board shows other numbers than the Tableau flags");
     }
     const auto* coup = std::get_if<CoupAction>(&expected.action);
     if (coup == nullptr) {
         return;
     }
-    if (display.coup != std::to_string(s.CoupZaehler)) {
-        failFuzzCheck("\"Coup:\" shows " + display.coup);
+    if (displays.coup != s.CoupZaehler) {
+        failFuzzCheck("\"Coup:\" shows another count than CoupZaehler");
     }
     if (!coup->value) {
-        if (display.eingabefeld != expected.text) {
+        if (displays.eingabefeld != expected.text) {
             failFuzzCheck("a failed entry did not keep its text in the input box");
         }
         return;
     }
-    if (!display.eingabefeld.empty() || display.einsatzCoup != std::to_string(s.Einsatzanzeige) ||
-        display.gewinn != std::to_string(s.Gewinn) || display.saldoNeu != std::to_string(s.Saldo)) {
+    if (!displays.eingabefeld.empty() || displays.einsatzCoup != s.Einsatzanzeige ||
+        displays.gewinn != s.Gewinn || displays.saldoNeu != s.Saldo) {
         failFuzzCheck("a complete coup left the input box or the books showing other values");
     }
 }
@@ -103,10 +103,10 @@ void checkDisplay(const Expectation& expected, const ReplayDriver& driver) {
 // A skipped line (empty or a comment) must leave session and displays alone.
 void performSkippedLine(ReplayDriver& driver, const std::string& line) {
     const SessionState before = driver.session().state();
-    const replay::DisplaySnapshot displayBefore = driver.display();
+    const Displays displaysBefore = driver.displays();
     const ReplayDriver::Result result = driver.perform(line);
     if (!result.skipped || driver.session().state() != before ||
-        driver.display() != displayBefore) {
+        driver.displays() != displaysBefore) {
         failFuzzCheck("a skipped line changed the session: '" + line + "'");
     }
 }
@@ -119,7 +119,7 @@ void performAndCheck(ReplayDriver& driver, SessionInvariants& invariants, std::s
         return;
     }
     const SessionState before = driver.session().state();
-    const Expectation expected = expectationFor(parsed, driver.display().eingabefeld);
+    const Expectation expected = expectationFor(parsed, driver.displays().eingabefeld);
 
     const ReplayDriver::Result result = driver.perform(line);
 

@@ -9,7 +9,6 @@
 #include <map>
 
 #include "engine/session.h"
-#include "engine/session_view.h"
 #include "tests/fuzz/reference_conversion.h"
 #include "tests/invariants/session_invariants.h"
 #include "tests/soak/random_actions.h"
@@ -44,8 +43,7 @@ PerformedAction perform(Session& session, const RandomAction& action) {
 }
 
 TEST(Soak, aMillionRandomActionsKeepEveryInvariant) {
-    SilentView view;
-    Session session(view);
+    Session session;
     session.start();
     RandomActions actions(kSeed);
     SessionInvariants invariants;

@@ -22,7 +22,7 @@ const std::array<std::string, 37>& numberTexts() {
 
 }  // namespace
 
-LabSession::LabSession(const SystemChoice& systems, std::int32_t anfangssaldo) : m_session(m_view) {
+LabSession::LabSession(const SystemChoice& systems, std::int32_t anfangssaldo) {
     m_session.start(std::to_string(anfangssaldo));
     applySystemChoice(systems, m_session);
 }

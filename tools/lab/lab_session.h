@@ -1,8 +1,7 @@
 #pragma once
 
 // One session of the engine as the lab plays it: the very Session the window
-// uses, with a view that shows nothing, fed one spin per coup exactly as a
-// player types it.
+// uses, fed one spin per coup exactly as a player types it.
 //
 // A coup books the stake that stood on the board when the number fell (the
 // `Einsatz` left by the coup before) and the win the engine judged; the
@@ -11,7 +10,6 @@
 #include <cstdint>
 
 #include "engine/session.h"
-#include "engine/session_view.h"
 #include "tools/lab/coup_record.h"
 #include "tools/lab/system_choice.h"
 
@@ -20,11 +18,6 @@ namespace quintaro::lab {
 class LabSession {
 public:
     LabSession(const SystemChoice& systems, std::int32_t anfangssaldo);
-    LabSession(const LabSession&) = delete;
-    LabSession& operator=(const LabSession&) = delete;
-    LabSession(LabSession&&) = delete;
-    LabSession& operator=(LabSession&&) = delete;
-    ~LabSession() = default;
 
     // One coup with `number` (0 to 36) typed and confirmed.
     CoupRecord play(int number);
@@ -32,7 +25,6 @@ public:
     [[nodiscard]] const Session& session() const { return m_session; }
 
 private:
-    SilentView m_view;
     Session m_session;
     std::int64_t m_coups = 0;
 };

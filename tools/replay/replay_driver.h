@@ -16,22 +16,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/session_view.h"
+#include "engine/displays.h"
 #include "engine/undoable_session.h"
 #include "tools/replay/action.h"
-#include "tools/replay/display_snapshot.h"
 
 namespace quintaro::replay {
 
 class ReplayDriver {
 public:
     ReplayDriver();
-    // The session holds a reference to the view beside it.
-    ReplayDriver(const ReplayDriver&) = delete;
-    ReplayDriver& operator=(const ReplayDriver&) = delete;
-    ReplayDriver(ReplayDriver&&) = delete;
-    ReplayDriver& operator=(ReplayDriver&&) = delete;
-    ~ReplayDriver() = default;
 
     struct Result {
         bool skipped = false;              // empty line or '#' comment: nothing done, no record
@@ -43,7 +36,7 @@ public:
 
     [[nodiscard]] const UndoableSession& session() const { return m_session; }
     // What the window shows now.
-    [[nodiscard]] DisplaySnapshot display() const { return snapshotOf(m_session.displays()); }
+    [[nodiscard]] const Displays& displays() const { return m_session.displays(); }
 
 private:
     static Result apply(SkipLine action);
@@ -55,9 +48,7 @@ private:
     Result apply(ConfirmAnfangssaldo action);
     Result apply(TickSystem action);
 
-    // The engine keeps every display itself; nothing else is shown.
-    SilentView m_view;
-    UndoableSession m_session{m_view};
+    UndoableSession m_session;
 };
 
 }  // namespace quintaro::replay

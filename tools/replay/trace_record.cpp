@@ -1,7 +1,13 @@
 #include "tools/replay/trace_record.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/display_texts.h"
+#include "engine/displays.h"
+#include "engine/session_state.h"
 
 namespace quintaro::replay {
 namespace {
@@ -59,24 +65,38 @@ json stateJson(const SessionState& s) {
     };
 }
 
-json permanenzspalteJson(const DisplaySnapshot& display) {
+// Until the first coup every line shows its design text, "--".
+json permanenzspalteJson(const Displays& displays) {
+    if (!displays.permanenzspalte) {
+        return std::vector<std::string>(static_cast<std::size_t>(kHistoryLines), "--");
+    }
     json lines = json::array();
-    for (const HistoryLabel& label : display.permanenzspalte) {
-        lines.push_back(label.text);
+    for (const std::int32_t value : *displays.permanenzspalte) {
+        lines.push_back(historyLabel(value).text);
     }
     return lines;
 }
 
-json viewJson(const DisplaySnapshot& display) {
+// Number 0 first.
+json restantenspalteJson(const Displays& displays) {
+    json lines = json::array();
+    for (int n = 0; n < kNumberCount; ++n) {
+        lines.push_back(sleeperText(displays.restantenspalte[numberIndex(n)], n));
+    }
+    return lines;
+}
+
+// Every display as the window shows it.
+json viewJson(const Displays& displays) {
     return {
-        {"Eingabefeld", display.eingabefeld},
-        {"Coup", display.coup},
-        {"Anfangssaldo", display.anfangssaldo},
-        {"EinsatzCoup", display.einsatzCoup},
-        {"Gewinn", display.gewinn},
-        {"SaldoNeu", display.saldoNeu},
-        {"Permanenzspalte", permanenzspalteJson(display)},
-        {"Restantenspalte", display.restantenspalte},
+        {"Eingabefeld", displays.eingabefeld},
+        {"Coup", displays.coup ? std::to_string(*displays.coup) : std::string("--")},
+        {"Anfangssaldo", displays.anfangssaldo},
+        {"EinsatzCoup", std::to_string(displays.einsatzCoup)},
+        {"Gewinn", std::to_string(displays.gewinn)},
+        {"SaldoNeu", std::to_string(displays.saldoNeu)},
+        {"Permanenzspalte", permanenzspalteJson(displays)},
+        {"Restantenspalte", restantenspalteJson(displays)},
     };
 }
 
@@ -88,7 +108,7 @@ json traceRecord(std::string_view action, const ReplayDriver::Result& result,
         {"action", std::string(action)},
         {"error", result.error ? json(*result.error) : json(nullptr)},
         {"state", stateJson(driver.session().state())},
-        {"view", viewJson(driver.display())},
+        {"view", viewJson(driver.displays())},
     };
 }
 

@@ -7,20 +7,14 @@
 #include <QTest>
 #include <memory>
 
+#include "engine/displays.h"
+#include "engine/session_state.h"
 #include "testwindow.h"
 
 using quintaro::ui::test::press;
 using quintaro::ui::test::TestWindow;
 
 namespace {
-
-QStringList numbers(int first, int last) {
-    QStringList list;
-    for (int n = first; n <= last; ++n) {
-        list.append(QString::number(n));
-    }
-    return list;
-}
 
 // `count` numbers cycling through first..last.
 QStringList cycling(int first, int last, int count) {
@@ -31,12 +25,15 @@ QStringList cycling(int first, int last, int count) {
     return list;
 }
 
-QList<int> range(int first, int last) {
-    QList<int> list;
-    for (int n = first; n <= last; ++n) {
-        list.append(n);
+// The numbers the session's record puts on the board, ascending.
+QList<int> numbersOfTheRecord(const quintaro::TableauFlags& board) {
+    QList<int> numbers;
+    for (int n = 0; n < quintaro::kNumberCount; ++n) {
+        if (board[quintaro::numberIndex(n)]) {
+            numbers.append(n);
+        }
     }
-    return list;
+    return numbers;
 }
 
 }  // namespace
@@ -98,41 +95,25 @@ void BoardTest::emptyAfterSessionStart() {
     QCOMPARE(m_ui->child<QLabel>(QStringLiteral("coupValue"))->geometry(), QRect(48, 320, 25, 13));
 }
 
+// Which numbers go on the board is the engine's to decide; the board shows
+// exactly the numbers of the record, and hides them again when they leave it.
 void BoardTest::visibleNumbers_data() {
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QList<int>>("visible");
+    QTest::addColumn<bool>("anyBet");
 
     const QString quintaro = QStringLiteral("tick quintaroBox");
-    const QString twins = QStringLiteral("tick zwillingeBox");
     const QString third = QStringLiteral("tick zweiDrittelBox");
 
-    QTest::newRow("favourite game: five different numbers")
-        << QStringList({"4", "19", "0", "33", "8"}) << QList<int>({0, 4, 8, 19, 33});
-    QTest::newRow("favourite game: a repeat ends the run")
-        << QStringList({"4", "19", "0", "33", "19"}) << QList<int>();
-    QTest::newRow("no system ticked")
-        << QStringList({quintaro, "4", "19", "0", "33", "8"}) << QList<int>();
-    QTest::newRow("twins: 34 numbers are too few")
-        << (QStringList({quintaro, twins}) + numbers(1, 34)) << QList<int>();
-    QTest::newRow("twins: the 35th number is bet")
-        << (QStringList({quintaro, twins}) + numbers(1, 35)) << QList<int>({35});
-    QTest::newRow("twins: a twin in the window bets nothing")
-        << (QStringList({quintaro, twins}) + numbers(1, 34) + QStringList({"34"})) << QList<int>();
-    QTest::newRow("twins' last number stays on the board with the favourite game")
-        << (QStringList({quintaro, twins}) + numbers(1, 35) + QStringList({twins, quintaro, "20"}))
-        << QList<int>({20, 30, 31, 32, 33, 34, 35});
-    QTest::newRow("law of the third: nothing on coup 50")
-        << (QStringList({quintaro, third}) + cycling(1, 10, 50)) << QList<int>();
-    QTest::newRow("law of the third: the sleepers from coup 51")
-        << (QStringList({quintaro, third}) + cycling(1, 10, 51))
-        << (QList<int>({0}) + range(11, 36));
-    QTest::newRow("law of the third: 27 different numbers are too many")
-        << (QStringList({quintaro, third}) + cycling(0, 26, 51)) << QList<int>();
+    QTest::newRow("a few numbers") << QStringList({"4", "19", "0", "33", "8"}) << true;
+    QTest::newRow("most of the board")
+        << (QStringList({quintaro, third}) + cycling(1, 10, 51)) << true;
+    QTest::newRow("numbers that leave the board")
+        << QStringList({"4", "19", "0", "33", "8", "19"}) << false;
 }
 
 void BoardTest::visibleNumbers() {
     QFETCH(QStringList, actions);
-    QFETCH(QList<int>, visible);
+    QFETCH(bool, anyBet);
 
     for (const QString& action : actions) {
         if (action.startsWith(QStringLiteral("tick "))) {
@@ -143,7 +124,9 @@ void BoardTest::visibleNumbers() {
         }
     }
 
-    QCOMPARE(m_ui->visibleNumbers(), visible);
+    const QList<int> ofTheRecord = numbersOfTheRecord(m_ui->window().session().displays().board);
+    QCOMPARE(!ofTheRecord.isEmpty(), anyBet);
+    QCOMPARE(m_ui->visibleNumbers(), ofTheRecord);
 }
 
 QTEST_MAIN(BoardTest)

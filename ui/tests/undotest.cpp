@@ -1,6 +1,8 @@
-// Taking back a mistyped number as a player does it at the table: Ctrl+Z and
-// Ctrl+Y from the keyboard, and the keys that must reach the input box
-// wherever the focus was or whatever box stood open.
+// Taking back a mistyped number as a player does it at the table: how Ctrl+Z,
+// Ctrl+Y and Ctrl+Shift+Z reach the session, the input box's own typing undone
+// first, where the focus and the selection are after an undo, and the keys
+// that must reach the input box wherever the focus was or whatever box stood
+// open. What undo and redo do to the session is the engine's to test.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +14,7 @@
 #include "testwindow.h"
 #include "ui/tests/windowdisplay.h"
 
-using quintaro::checks::describe;
-using quintaro::checks::windowDisplay;
+using quintaro::checks::describeWindow;
 using quintaro::ui::test::answerNextMessageBox;
 using quintaro::ui::test::answerNextModal;
 using quintaro::ui::test::click;
@@ -26,12 +27,11 @@ class UndoTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    // A steady cursor, so that two pictures of the window can be compared.
+    // A steady cursor, so that two pictures of a display can be compared.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
     void init() { m_ui = std::make_unique<TestWindow>(); }
     void cleanup() { m_ui.reset(); }
 
-    void mistypedNumberRetypedLooksAsTypedRight();
     void undoPutsTheConfirmedTextBackSelected();
     void redoKeysDoTheCoupAgain_data();
     void redoKeysDoTheCoupAgain();
@@ -48,26 +48,9 @@ private:
         return m_ui->child<QLineEdit>(QStringLiteral("eingabefeld"));
     }
     [[nodiscard]] QString coup() const { return m_ui->text(QStringLiteral("coupValue")); }
-    [[nodiscard]] QImage picture() const { return m_ui->window().grab().toImage(); }
 
     std::unique_ptr<TestWindow> m_ui;
 };
-
-void UndoTest::mistypedNumberRetypedLooksAsTypedRight() {
-    m_ui->play(QStringLiteral("17"));
-    m_ui->play(QStringLiteral("71"));
-    press(Qt::Key_Z, Qt::ControlModifier);
-    m_ui->play(QStringLiteral("17"));
-    const auto shown = windowDisplay(*m_ui);
-    const QImage seen = picture();
-
-    m_ui = std::make_unique<TestWindow>();
-    m_ui->play(QStringLiteral("17"));
-    m_ui->play(QStringLiteral("17"));
-
-    QCOMPARE(describe(shown), describe(windowDisplay(*m_ui)));
-    QVERIFY(seen == picture());
-}
 
 void UndoTest::undoPutsTheConfirmedTextBackSelected() {
     m_ui->play(QStringLiteral("17"));
@@ -194,11 +177,16 @@ void UndoTest::digitsTypedOnTheErrorBoxGoToTheInputBox() {
     QCOMPARE(coup(), QStringLiteral("2"));
 }
 
+// With nothing to take back or do again the keys only ring the bell: no box
+// opens and the window stays as it is.
 void UndoTest::nothingToUndoChangesNothing() {
-    const auto before = describe(windowDisplay(*m_ui));
+    MessageBoxSeen unexpected;
+    const auto noBox = answerNextMessageBox(unexpected);
+    const QStringList before = describeWindow(*m_ui);
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(describe(windowDisplay(*m_ui)), before);
+    QCOMPARE(describeWindow(*m_ui), before);
+    QVERIFY(unexpected.text.isEmpty());
 }
 
 void UndoTest::inputBoxNamesTheKeys() {

@@ -2,10 +2,16 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QList>
 #include <QPalette>
+#include <QString>
+#include <cstddef>
+#include <string>
 
 #include "engine/display_texts.h"
+#include "engine/session_state.h"
 #include "ui/historycolumn.h"
 
 namespace quintaro::checks {
@@ -38,52 +44,73 @@ HistoryColour historyColour(const QLabel& label) {
     return HistoryColour::Black;
 }
 
-}  // namespace
-
-replay::DisplaySnapshot windowDisplay(const ui::test::TestWindow& window) {
-    replay::DisplaySnapshot display;
-    const auto text = [&window](const QString& name) { return window.text(name).toStdString(); };
-    display.eingabefeld =
-        window.child<QLineEdit>(QStringLiteral("eingabefeld"))->text().toStdString();
-    display.coup = text(QStringLiteral("coupValue"));
-    display.anfangssaldo = text(QStringLiteral("anfangssaldoValue"));
-    display.einsatzCoup = text(QStringLiteral("einsatzValue"));
-    display.gewinn = text(QStringLiteral("gewinnValue"));
-    display.saldoNeu = text(QStringLiteral("saldoValue"));
-    for (std::size_t k = 0; k < display.permanenzspalte.size(); ++k) {
-        const auto* label = window.child<QLabel>(QStringLiteral("history%1").arg(k + 1));
-        display.permanenzspalte[k] = {label->text().toStdString(), historyColour(*label)};
-    }
-    const QList<int> visible = window.visibleNumbers();
-    for (std::size_t n = 0; n < display.restantenspalte.size(); ++n) {
-        display.restantenspalte[n] = text(QStringLiteral("sleeper%1").arg(n));
-        display.boardVisible[n] = visible.contains(static_cast<int>(n));
-    }
-    return display;
+// The lines of the six value displays, in this order.
+QStringList valueLines(const QString& eingabefeld, const QString& coup, const QString& anfangssaldo,
+                       const QString& einsatzCoup, const QString& gewinn, const QString& saldoNeu) {
+    return {"Eingabefeld " + eingabefeld,  "Coup " + coup,     "Anfangssaldo " + anfangssaldo,
+            "Einsatz Coup " + einsatzCoup, "Gewinn " + gewinn, "Saldo Neu " + saldoNeu};
 }
 
-QStringList describe(const replay::DisplaySnapshot& display) {
-    QStringList lines = {"Eingabefeld " + fromStd(display.eingabefeld),
-                         "Coup " + fromStd(display.coup),
-                         "Anfangssaldo " + fromStd(display.anfangssaldo),
-                         "Einsatz Coup " + fromStd(display.einsatzCoup),
-                         "Gewinn " + fromStd(display.gewinn),
-                         "Saldo Neu " + fromStd(display.saldoNeu)};
-    for (std::size_t k = 0; k < display.permanenzspalte.size(); ++k) {
-        const HistoryLabel& label = display.permanenzspalte[k];
-        lines.append(QStringLiteral("history %1: %2 %3")
-                         .arg(k + 1)
-                         .arg(fromStd(label.text), colourName(label.colour)));
+// Line `line` of the history column, 1 at the top.
+QString historyLine(int line, const QString& text, HistoryColour colour) {
+    return QStringLiteral("history %1: %2 %3").arg(line).arg(text, colourName(colour));
+}
+
+QString sleeperLine(int n, const QString& text) {
+    return QStringLiteral("sleeper %1: %2").arg(n).arg(text);
+}
+
+// The numbers the board shows, ascending.
+QString boardLine(const QList<int>& numbers) {
+    QStringList texts;
+    for (const int n : numbers) {
+        texts.append(QString::number(n));
     }
-    QStringList board;
-    for (std::size_t n = 0; n < display.boardVisible.size(); ++n) {
-        if (display.boardVisible[n]) {
-            board.append(QString::number(n));
-        }
+    return "board " + texts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QStringList describe(const Displays& displays) {
+    QStringList lines =
+        valueLines(fromStd(displays.eingabefeld),
+                   displays.coup ? QString::number(*displays.coup) : QStringLiteral("--"),
+                   fromStd(displays.anfangssaldo), QString::number(displays.einsatzCoup),
+                   QString::number(displays.gewinn), QString::number(displays.saldoNeu));
+    for (int line = 1; line <= kHistoryLines; ++line) {
+        // Until the first coup the design text, in the window's text colour.
+        const HistoryLabel label =
+            displays.permanenzspalte
+                ? historyLabel(displays.permanenzspalte->at(static_cast<std::size_t>(line - 1)))
+                : HistoryLabel{"--", HistoryColour::Black};
+        lines.append(historyLine(line, fromStd(label.text), label.colour));
+    }
+    QList<int> board;
+    for (int n = 0; n < kNumberCount; ++n) {
         lines.append(
-            QStringLiteral("sleeper %1: %2").arg(n).arg(fromStd(display.restantenspalte[n])));
+            sleeperLine(n, fromStd(sleeperText(displays.restantenspalte[numberIndex(n)], n))));
+        if (displays.board[numberIndex(n)]) {
+            board.append(n);
+        }
     }
-    lines.append("board " + board.join(QLatin1Char(' ')));
+    lines.append(boardLine(board));
+    return lines;
+}
+
+QStringList describeWindow(const ui::test::TestWindow& window) {
+    QStringList lines = valueLines(
+        window.child<QLineEdit>(QStringLiteral("eingabefeld"))->text(),
+        window.text(QStringLiteral("coupValue")), window.text(QStringLiteral("anfangssaldoValue")),
+        window.text(QStringLiteral("einsatzValue")), window.text(QStringLiteral("gewinnValue")),
+        window.text(QStringLiteral("saldoValue")));
+    for (int line = 1; line <= kHistoryLines; ++line) {
+        const auto* label = window.child<QLabel>(QStringLiteral("history%1").arg(line));
+        lines.append(historyLine(line, label->text(), historyColour(*label)));
+    }
+    for (int n = 0; n < kNumberCount; ++n) {
+        lines.append(sleeperLine(n, window.text(QStringLiteral("sleeper%1").arg(n))));
+    }
+    lines.append(boardLine(window.visibleNumbers()));
     return lines;
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 
-// What a person sees of the window, read off its widgets into the driver's
-// DisplaySnapshot, so that the window and the headless driver can be compared
-// display by display.
+// What a person sees of the window, as lines of text: once as the window
+// should show the engine's record of its displays, once as read off the
+// window's widgets. The two are compared line for line, so that a failed
+// comparison names the display that differs.
 
 #include <QStringList>
 
-#include "tools/replay/display_snapshot.h"
+#include "engine/displays.h"
 #include "ui/tests/testwindow.h"
 
 namespace quintaro::checks {
 
-[[nodiscard]] replay::DisplaySnapshot windowDisplay(const ui::test::TestWindow& window);
+// One line per display ("Saldo Neu 995", "history 3: 17 red", "sleeper 0: 1",
+// "board 4 8"), as the window shows `displays`.
+[[nodiscard]] QStringList describe(const Displays& displays);
 
-// One line per display ("Saldo Neu 995", "history 3: 17 red", "board 4 8"),
-// so that a failed comparison names the display that differs.
-[[nodiscard]] QStringList describe(const replay::DisplaySnapshot& display);
+// The same lines, read off the window.
+[[nodiscard]] QStringList describeWindow(const ui::test::TestWindow& window);
 
 }  // namespace quintaro::checks

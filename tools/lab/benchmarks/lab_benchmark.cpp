@@ -35,9 +35,8 @@ std::vector<int> fairSpins(std::size_t count) {
     return numbers;
 }
 
-// The engine alone, all three systems ticked, with the view that ignores
-// everything: one coup per iteration.
-void engineAllSystemsSilentView(benchmark::State& state) {
+// The engine alone, all three systems ticked: one coup per iteration.
+void engineAllSystems(benchmark::State& state) {
     const std::vector<int> numbers = fairSpins(1 << 16);
     LabSession session(kAllSystems, 1000);
     std::size_t i = 0;
@@ -47,7 +46,7 @@ void engineAllSystemsSilentView(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(engineAllSystemsSilentView);
+BENCHMARK(engineAllSystems);
 
 // What --simulate does per coup on one core: draw, play, tally.
 void simulatedCoupWithFigures(benchmark::State& state) {

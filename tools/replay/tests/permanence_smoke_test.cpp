@@ -2,6 +2,7 @@
 // books the engine keeps must match the board the window showed before
 // every spin, and the displays must match the state.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/displays.h"
+#include "engine/session_state.h"
 #include "tools/replay/replay_driver.h"
 
 namespace quintaro::replay {
@@ -30,8 +33,8 @@ std::vector<std::string> spinsOf(const std::filesystem::path& path) {
     return spins;
 }
 
-std::int64_t visibleCount(const DisplaySnapshot& display) {
-    return static_cast<std::int64_t>(display.boardVisible.count());
+std::int64_t visibleCount(const Displays& displays) {
+    return static_cast<std::int64_t>(displays.board.count());
 }
 
 TEST(PermanenceSmoke, booksMatchTheBoardShownBeforeEverySpin) {
@@ -45,25 +48,25 @@ TEST(PermanenceSmoke, booksMatchTheBoardShownBeforeEverySpin) {
     std::int64_t staked = 0;
     std::int64_t won = 0;
     for (const std::string& spin : spins) {
-        const DisplaySnapshot before = driver.display();
+        const Displays before = driver.displays();
         ASSERT_FALSE(driver.perform(spin).error) << spin;
         staked += visibleCount(before);
-        if (before.boardVisible.test(numberIndex(std::stoi(spin)))) {
+        if (before.board.test(numberIndex(std::stoi(spin)))) {
             won += 36;
         }
     }
 
     const SessionState& s = driver.session().state();
-    const DisplaySnapshot& display = driver.display();
+    const Displays& displays = driver.displays();
     EXPECT_EQ(s.CoupZaehler, static_cast<std::int64_t>(spins.size()));
     EXPECT_EQ(s.Gesamteinsatz, staked - won);
     EXPECT_EQ(s.Saldo, s.Anfangssaldo - s.Gesamteinsatz);
-    EXPECT_EQ(display.saldoNeu, std::to_string(s.Saldo));
-    EXPECT_EQ(display.coup, std::to_string(spins.size()));
-    EXPECT_EQ(display.permanenzspalte[0].text, spins.back());
-    EXPECT_EQ(display.einsatzCoup, std::to_string(visibleCount(display)));
+    EXPECT_EQ(displays.saldoNeu, s.Saldo);
+    EXPECT_EQ(displays.coup, static_cast<std::int64_t>(spins.size()));
+    EXPECT_EQ(displays.permanenzspalte.value().at(0), std::stoi(spins.back()));
+    EXPECT_EQ(displays.einsatzCoup, visibleCount(displays));
     // From coup 51 on the sleeper column shows the computed entries.
-    EXPECT_NE(display.restantenspalte[0].rfind("Label", 0), 0U);
+    EXPECT_NE(displays.restantenspalte[0], SleeperEntry::NotYetComputed);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "engine/displays.h"
+#include "engine/session_state.h"
 
 namespace quintaro::replay {
 namespace {
@@ -12,10 +16,6 @@ constexpr std::string_view kNoInteger = "' ist kein gültiger Integerwert.";
 
 std::string conversionError(std::string_view text) {
     return "'" + std::string(text) + std::string(kNoInteger);
-}
-
-bool boardEmpty(const DisplaySnapshot& display) {
-    return display.boardVisible.none();
 }
 
 // Plays lines that must all succeed.
@@ -28,22 +28,10 @@ void play(ReplayDriver& driver, std::initializer_list<std::string_view> lines) {
 
 TEST(ProgramStart, showsTheDesignTextsAndTheStartState) {
     const ReplayDriver driver;
-    const DisplaySnapshot& display = driver.display();
-    EXPECT_EQ(display.eingabefeld, "00");
-    EXPECT_EQ(display.coup, "--");
-    EXPECT_EQ(display.anfangssaldo, "1000");
-    EXPECT_EQ(display.einsatzCoup, "0");
-    EXPECT_EQ(display.gewinn, "0");
-    EXPECT_EQ(display.saldoNeu, "0");
-    for (const HistoryLabel& line : display.permanenzspalte) {
-        EXPECT_EQ(line, (HistoryLabel{"--", HistoryColour::Black}));
-    }
-    EXPECT_EQ(display.restantenspalte[0], "Label79");
-    EXPECT_EQ(display.restantenspalte[1], "Label83");
-    EXPECT_EQ(display.restantenspalte[15], "Label97");
-    EXPECT_EQ(display.restantenspalte[16], "Label100");
-    EXPECT_EQ(display.restantenspalte[36], "Label120");
-    EXPECT_TRUE(boardEmpty(display));
+    // The design texts, but for the initial balance session start shows.
+    Displays expected;
+    expected.anfangssaldo = kDesignAnfangssaldo;
+    EXPECT_EQ(driver.displays(), expected);
     // Session start sets what the program-start record already holds.
     EXPECT_EQ(driver.session().state(), SessionState{});
     EXPECT_TRUE(driver.session().started());
@@ -55,9 +43,9 @@ TEST(PressOk, entersZeroFromTheUntouchedInputBox) {
     const SessionState& s = driver.session().state();
     EXPECT_EQ(s.Permanenz[0], 0);
     EXPECT_EQ(s.Permanenz[1], 0);
-    EXPECT_EQ(driver.display().coup, "1");
-    EXPECT_EQ(driver.display().permanenzspalte[0], (HistoryLabel{"0", HistoryColour::BrightGreen}));
-    EXPECT_EQ(driver.display().eingabefeld, "");
+    EXPECT_EQ(driver.displays().coup, 1);
+    EXPECT_EQ(driver.displays().permanenzspalte.value().at(0), 0);
+    EXPECT_EQ(driver.displays().eingabefeld, "");
 }
 
 TEST(PressOk, afterACompleteCoupConfirmsTheEmptyText) {
@@ -72,15 +60,15 @@ TEST(FailedEntry, stopsAfterTheCounterAndKeepsTheText) {
     ReplayDriver driver;
     play(driver, {"1", "2", "3", "4", "5"});
     const SessionState before = driver.session().state();
-    const DisplaySnapshot shownBefore = driver.display();
+    const Displays shownBefore = driver.displays();
     ASSERT_EQ(before.Einsatz, 5);
 
     EXPECT_EQ(driver.perform("enter abc").error, "'abc' ist kein gültiger Integerwert.");
 
     const SessionState& s = driver.session().state();
     EXPECT_EQ(s.CoupZaehler, before.CoupZaehler + 1);
-    EXPECT_EQ(driver.display().coup, "6");
-    EXPECT_TRUE(boardEmpty(driver.display()));
+    EXPECT_EQ(driver.displays().coup, 6);
+    EXPECT_TRUE(driver.displays().board.none());
     EXPECT_TRUE(std::none_of(s.Satzanzeige.begin(), s.Satzanzeige.end(),
                              [](const BetSlot& slot) { return slot.has_value(); }));
     // Nothing from the conversion on has run: histories and books stand.
@@ -88,10 +76,10 @@ TEST(FailedEntry, stopsAfterTheCounterAndKeepsTheText) {
     EXPECT_EQ(s.Einsatz, before.Einsatz);
     EXPECT_EQ(s.Satzmarken, before.Satzmarken);
     EXPECT_EQ(s.Gesamteinsatz, before.Gesamteinsatz);
-    EXPECT_EQ(driver.display().einsatzCoup, shownBefore.einsatzCoup);
-    EXPECT_EQ(driver.display().saldoNeu, shownBefore.saldoNeu);
-    EXPECT_EQ(driver.display().permanenzspalte, shownBefore.permanenzspalte);
-    EXPECT_EQ(driver.display().eingabefeld, "abc");
+    EXPECT_EQ(driver.displays().einsatzCoup, shownBefore.einsatzCoup);
+    EXPECT_EQ(driver.displays().saldoNeu, shownBefore.saldoNeu);
+    EXPECT_EQ(driver.displays().permanenzspalte, shownBefore.permanenzspalte);
+    EXPECT_EQ(driver.displays().eingabefeld, "abc");
 }
 
 TEST(FailedEntry, okSubmitsTheFailedTextAgain) {
@@ -99,7 +87,7 @@ TEST(FailedEntry, okSubmitsTheFailedTextAgain) {
     EXPECT_EQ(driver.perform("17a").error, "'17a' ist kein gültiger Integerwert.");
     EXPECT_EQ(driver.perform("ok").error, "'17a' ist kein gültiger Integerwert.");
     EXPECT_EQ(driver.session().state().CoupZaehler, 2);
-    EXPECT_EQ(driver.display().eingabefeld, "17a");
+    EXPECT_EQ(driver.displays().eingabefeld, "17a");
 }
 
 TEST(FailedEntry, keepsTheBetForTheNextCoup) {
@@ -111,77 +99,77 @@ TEST(FailedEntry, keepsTheBetForTheNextCoup) {
     // Stake 5 and the hit on 3 are booked against the marks of coup 5.
     EXPECT_EQ(s.Gewinn, 36);
     EXPECT_EQ(s.Gesamteinsatz, 5 - 36);
-    EXPECT_EQ(driver.display().saldoNeu, "1031");
-    EXPECT_EQ(driver.display().gewinn, "36");
+    EXPECT_EQ(driver.displays().saldoNeu, 1031);
+    EXPECT_EQ(driver.displays().gewinn, 36);
 }
 
 TEST(BalanceDialog, showsTheTextAsTypedAndResetShowsTheValue) {
     ReplayDriver driver;
     play(driver, {"1", "2", "3", "4", "5", "6"});
     ASSERT_EQ(driver.session().state().Gesamteinsatz, 5);
-    ASSERT_EQ(driver.display().saldoNeu, "995");
+    ASSERT_EQ(driver.displays().saldoNeu, 995);
 
     play(driver, {"balance 0500"});
-    EXPECT_EQ(driver.display().anfangssaldo, "0500");
+    EXPECT_EQ(driver.displays().anfangssaldo, "0500");
     EXPECT_EQ(driver.session().state().Anfangssaldo, 500);
     EXPECT_EQ(driver.session().state().Saldo, 500);
     // "Saldo Neu:" waits for the next coup.
-    EXPECT_EQ(driver.display().saldoNeu, "995");
+    EXPECT_EQ(driver.displays().saldoNeu, 995);
 
     play(driver, {"reset"});
-    EXPECT_EQ(driver.display().anfangssaldo, "500");
+    EXPECT_EQ(driver.displays().anfangssaldo, "500");
 
     play(driver, {"7"});
     // Reset left no stake on the board: the total stays 5.
-    EXPECT_EQ(driver.display().saldoNeu, "495");
+    EXPECT_EQ(driver.displays().saldoNeu, 495);
 }
 
 TEST(BalanceDialog, invalidTextIsShownAndReportedAndTheBooksStay) {
     ReplayDriver driver;
     EXPECT_EQ(driver.perform("balance abc").error, "'abc' ist kein gültiger Integerwert.");
-    EXPECT_EQ(driver.display().anfangssaldo, "abc");
+    EXPECT_EQ(driver.displays().anfangssaldo, "abc");
     EXPECT_EQ(driver.session().state().Anfangssaldo, 1000);
     EXPECT_EQ(driver.session().state().Saldo, 1000);
 
     EXPECT_EQ(driver.perform("balance").error, conversionError(""));
-    EXPECT_EQ(driver.display().anfangssaldo, "");
+    EXPECT_EQ(driver.displays().anfangssaldo, "");
     // The dialog counts no coup.
     EXPECT_EQ(driver.session().state().CoupZaehler, 0);
 
     play(driver, {"reset"});
-    EXPECT_EQ(driver.display().anfangssaldo, "1000");
+    EXPECT_EQ(driver.displays().anfangssaldo, "1000");
 }
 
 TEST(Reset, keepsTheDisplaysUntilTheNextCoup) {
     ReplayDriver driver;
     play(driver, {"1", "2", "3", "4", "5", "reset"});
-    EXPECT_TRUE(boardEmpty(driver.display()));
+    EXPECT_TRUE(driver.displays().board.none());
     EXPECT_EQ(driver.session().state().Einsatz, 0);
-    EXPECT_EQ(driver.display().einsatzCoup, "5");
-    EXPECT_EQ(driver.display().permanenzspalte[0].text, "5");
-    EXPECT_EQ(driver.display().coup, "5");
+    EXPECT_EQ(driver.displays().einsatzCoup, 5);
+    EXPECT_EQ(driver.displays().permanenzspalte.value().at(0), 5);
+    EXPECT_EQ(driver.displays().coup, 5);
 
     // 4 was on the board before Reset: no stake, no win.
     play(driver, {"4"});
     EXPECT_EQ(driver.session().state().Gewinn, 0);
     EXPECT_EQ(driver.session().state().Gesamteinsatz, 0);
-    EXPECT_EQ(driver.display().permanenzspalte[0].text, "4");
-    EXPECT_EQ(driver.display().permanenzspalte[1].text, "--");
-    EXPECT_EQ(driver.display().coup, "6");
+    EXPECT_EQ(driver.displays().permanenzspalte.value().at(0), 4);
+    EXPECT_EQ(driver.displays().permanenzspalte.value().at(1), KeineZahl);
+    EXPECT_EQ(driver.displays().coup, 6);
 }
 
 TEST(SkippedLine, changesNothing) {
     ReplayDriver driver;
     play(driver, {"17"});
     const SessionState before = driver.session().state();
-    const DisplaySnapshot shownBefore = driver.display();
+    const Displays shownBefore = driver.displays();
     for (const std::string_view line : {"", "#", "# reset"}) {
         const auto result = driver.perform(line);
         EXPECT_TRUE(result.skipped) << line;
         EXPECT_FALSE(result.error) << line;
     }
     EXPECT_EQ(driver.session().state(), before);
-    EXPECT_EQ(driver.display(), shownBefore);
+    EXPECT_EQ(driver.displays(), shownBefore);
 }
 
 TEST(Switches, setTheSystemFlags) {
