@@ -111,7 +111,6 @@ KeptCounts countsOf(const SessionState& s) {
     }
     counts.inZwillingsslot = numberIn(s.Zwillingsslot);
     for (int n = 0; n < kNumberCount; ++n) {
-        counts.marked[numberIndex(n)] = s.Satzmarken[numberIndex(n)] == n;
         counts.fallen[numberIndex(n)] = s.GefalleneZahlen[numberIndex(n)] != 0;
     }
     return counts;

@@ -100,14 +100,20 @@ void SessionState::setZwillingsslot(std::int32_t v) {
     m_counts.inZwillingsslot = numberIn(v);
 }
 
+NumberTable MarkTable::value() const {
+    NumberTable table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = (*this)[n];
+    }
+    return table;
+}
+
 void SessionState::takeMarksFromBoard() {
-    writeWhereChanged(Satzmarken.write(), Tableau, m_counts.marked,
-                      [](int n, bool onBoard) { return onBoard ? n : KeineZahl; });
+    Satzmarken.m_marked = Tableau;
 }
 
 void SessionState::clearMarks() {
-    Satzmarken.write().fill(KeineZahl);
-    m_counts.marked.reset();
+    Satzmarken.m_marked.reset();
 }
 
 void SessionState::takeFallenFromSleeperWindow() {

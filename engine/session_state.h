@@ -127,6 +127,28 @@ constexpr NumberTable filledTable(std::int32_t value) {
 // number entered i-1 coups before it.
 void shiftHistory(History& history);
 
+// `Satzmarken`: entry n is n where a unit stood on n when the number fell,
+// and KeineZahl elsewhere. Every entry is one of those two, so the record
+// keeps only the set of marked numbers and reads the table from it. Only the
+// record's own operations write it.
+class MarkTable {
+public:
+    [[nodiscard]] constexpr std::int32_t operator[](std::size_t n) const {
+        return m_marked[n] ? static_cast<std::int32_t>(n) : KeineZahl;
+    }
+    // The 37 entries, number 0 first.
+    [[nodiscard]] NumberTable value() const;
+
+    bool operator==(const MarkTable&) const = default;
+    friend bool operator==(const MarkTable& marks, const NumberTable& table) {
+        return marks.value() == table;
+    }
+
+private:
+    friend struct SessionState;
+    NumberSet m_marked;
+};
+
 // A field of the record that only the record's own operations write, so
 // that what the record keeps counted of it moves with every write. It reads
 // like the value it holds.
@@ -221,7 +243,6 @@ struct KeptCounts {
     std::int32_t differentInSleeperWindow = 0;
     std::int32_t newestTwin = 1;
     std::int32_t differentRun = 1;
-    NumberSet marked;
     NumberSet fallen;
     NumberSet inSatzanzeige;
     NumberSet inZwillingsslot;
@@ -242,7 +263,7 @@ struct SessionState {
 
     // Books. The running total and the balance are 64-bit so that no session,
     // however long, can wrap them.
-    Kept<NumberTable> Satzmarken{filledTable(KeineZahl)};
+    MarkTable Satzmarken;
     std::int32_t Einsatz = 0;
     std::int32_t Einsatzanzeige = 0;
     std::int32_t Gewinn = 0;

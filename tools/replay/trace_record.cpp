@@ -46,7 +46,7 @@ json stateJson(const SessionState& s) {
         {"Tableau", tableauJson(s.Tableau)},
         {"Satzanzeige", satzanzeigeJson(s.Satzanzeige)},
         {"Zwillingsslot", slotJson(s.Zwillingsslot)},
-        {"Satzmarken", s.Satzmarken},
+        {"Satzmarken", s.Satzmarken.value()},
         {"Einsatz", s.Einsatz},
         {"Einsatzanzeige", s.Einsatzanzeige},
         {"Gewinn", s.Gewinn},
