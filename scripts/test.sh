@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test: the debug build,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# fuzz targets for a bounded time, and the Debian package built, installed,
-# exercised and removed again.
+# the same tests but the statistical ones under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, and the
+# Debian package built, installed, exercised and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
