@@ -110,9 +110,6 @@ KeptCounts countsOf(const SessionState& s) {
         counts.inSatzanzeige |= numberIn(slot);
     }
     counts.inZwillingsslot = numberIn(s.Zwillingsslot);
-    for (int n = 0; n < kNumberCount; ++n) {
-        counts.fallen[numberIndex(n)] = s.GefalleneZahlen[numberIndex(n)] != 0;
-    }
     return counts;
 }
 

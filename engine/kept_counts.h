@@ -1,6 +1,6 @@
 #pragma once
 
-// How the record's counts are made from its histories, slots and tables, and
+// How the record's counts are made from its histories and bet slots, and
 // how they move on when one slot is written. Only the record's own operations
 // (session_state.cpp) use these.
 //
@@ -10,7 +10,6 @@
 // run of length k of the distinct-run test passes exactly when k is at most
 // this length. A KeineZahl can only end such a run.
 
-#include <bit>
 #include <cstdint>
 
 #include "engine/session_state.h"
@@ -44,26 +43,5 @@ void moveCountsOn(KeptCounts& counts, const KeptHistory& permanenz,
 
 // The sleeper window counts of an empty `RestantenPermanenz`.
 void emptySleeperWindow(KeptCounts& counts);
-
-// Brings a per-number table that shows a set of numbers up to date with the
-// set `now`: entry n becomes entryOf(n, true) for every n that joined the set
-// since `shown`, and entryOf(n, false) for every n that left it; `shown` then
-// becomes `now`. The other entries already hold their value. Joiners and
-// leavers are written in loops of their own, so that no branch has to guess
-// which a number is.
-template <class EntryOf>
-void writeWhereChanged(NumberTable& table, const NumberSet& now, NumberSet& shown,
-                       EntryOf entryOf) {
-    const auto write = [&](std::uint64_t numbers, bool inSet) {
-        while (numbers != 0) {
-            const int n = std::countr_zero(numbers);
-            numbers &= numbers - 1;
-            table[numberIndex(n)] = entryOf(n, inSet);
-        }
-    };
-    write((now & ~shown).to_ullong(), true);
-    write((shown & ~now).to_ullong(), false);
-    shown = now;
-}
 
 }  // namespace quintaro

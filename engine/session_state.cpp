@@ -100,30 +100,20 @@ void SessionState::setZwillingsslot(std::int32_t v) {
     m_counts.inZwillingsslot = numberIn(v);
 }
 
-NumberTable MarkTable::value() const {
-    NumberTable table{};
-    for (std::size_t n = 0; n < table.size(); ++n) {
-        table[n] = (*this)[n];
-    }
-    return table;
-}
-
 void SessionState::takeMarksFromBoard() {
-    Satzmarken.m_marked = Tableau;
+    Satzmarken.m_set = Tableau;
 }
 
 void SessionState::clearMarks() {
-    Satzmarken.m_marked.reset();
+    Satzmarken.m_set.reset();
 }
 
 void SessionState::takeFallenFromSleeperWindow() {
-    writeWhereChanged(GefalleneZahlen.write(), m_counts.standInSleeperWindow, m_counts.fallen,
-                      [](int /*n*/, bool fell) { return fell ? 1 : 0; });
+    GefalleneZahlen.m_set = m_counts.standInSleeperWindow;
 }
 
 void SessionState::clearFallen() {
-    GefalleneZahlen.write().fill(0);
-    m_counts.fallen.reset();
+    GefalleneZahlen.m_set.reset();
 }
 
 bool SessionState::countsAgree() const {

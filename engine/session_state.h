@@ -127,27 +127,50 @@ constexpr NumberTable filledTable(std::int32_t value) {
 // number entered i-1 coups before it.
 void shiftHistory(History& history);
 
-// `Satzmarken`: entry n is n where a unit stood on n when the number fell,
-// and KeineZahl elsewhere. Every entry is one of those two, so the record
-// keeps only the set of marked numbers and reads the table from it. Only the
-// record's own operations write it.
-class MarkTable {
+// A per-number table whose every entry is one of two values, chosen by
+// whether the number is in a set: `EntryOf(n, inSet)` gives entry n. The
+// record keeps only the set and reads the entries from it, so that writing
+// the table is one copy of a set. Only the record's own operations write it.
+template <std::int32_t (*EntryOf)(std::int32_t n, bool inSet)>
+class SetTable {
 public:
     [[nodiscard]] constexpr std::int32_t operator[](std::size_t n) const {
-        return m_marked[n] ? static_cast<std::int32_t>(n) : KeineZahl;
+        return EntryOf(static_cast<std::int32_t>(n), m_set[n]);
     }
+    // The numbers in the set.
+    [[nodiscard]] const NumberSet& numbers() const { return m_set; }
     // The 37 entries, number 0 first.
-    [[nodiscard]] NumberTable value() const;
+    [[nodiscard]] NumberTable value() const {
+        NumberTable table{};
+        for (std::size_t n = 0; n < table.size(); ++n) {
+            table[n] = (*this)[n];
+        }
+        return table;
+    }
 
-    bool operator==(const MarkTable&) const = default;
-    friend bool operator==(const MarkTable& marks, const NumberTable& table) {
-        return marks.value() == table;
+    bool operator==(const SetTable&) const = default;
+    friend bool operator==(const SetTable& set, const NumberTable& table) {
+        return set.value() == table;
     }
 
 private:
     friend struct SessionState;
-    NumberSet m_marked;
+    NumberSet m_set;
 };
+
+constexpr std::int32_t markEntry(std::int32_t n, bool marked) {
+    return marked ? n : KeineZahl;
+}
+constexpr std::int32_t fallenEntry(std::int32_t /*n*/, bool fell) {
+    return fell ? 1 : 0;
+}
+
+// `Satzmarken`: entry n is n where a unit stood on n when the number fell,
+// and KeineZahl elsewhere.
+using MarkTable = SetTable<markEntry>;
+// `GefalleneZahlen`: entry n is 1 where n fell in the last 50 coups, and 0
+// elsewhere.
+using FallenTable = SetTable<fallenEntry>;
 
 // A field of the record that only the record's own operations write, so
 // that what the record keeps counted of it moves with every write. It reads
@@ -232,8 +255,8 @@ private:
     std::size_t m_start = kBufferSlots - kHistorySlots;
 };
 
-// What the rules would otherwise count in the histories, the bet slots and
-// the tables at every coup. Each coup moves only one number into a window and
+// What the rules would otherwise count in the histories and the bet slots
+// at every coup. Each coup moves only one number into a window and
 // one out of it, so the record moves the counts on with every write instead
 // of taking them again. Each rule says what it reads of them; they are not
 // part of what the program shows or the trace writes.
@@ -243,7 +266,6 @@ struct KeptCounts {
     std::int32_t differentInSleeperWindow = 0;
     std::int32_t newestTwin = 1;
     std::int32_t differentRun = 1;
-    NumberSet fallen;
     NumberSet inSatzanzeige;
     NumberSet inZwillingsslot;
 
@@ -280,7 +302,7 @@ struct SessionState {
     std::int32_t AchtVerschiedene = 0;
 
     // Law of the third: which numbers fell in the last 50 coups, and how many.
-    Kept<NumberTable> GefalleneZahlen{filledTable(0)};
+    FallenTable GefalleneZahlen;
     std::int32_t AnzahlGefallene = 0;
 
     // The three system switches, read by the pipeline at every coup.
@@ -335,8 +357,6 @@ struct SessionState {
     [[nodiscard]] std::int32_t differentInSleeperWindow() const {
         return m_counts.differentInSleeperWindow;
     }
-    // The numbers for which `GefalleneZahlen` holds something else than 0.
-    [[nodiscard]] const NumberSet& fallen() const { return m_counts.fallen; }
     // The numbers 0..36 that one of the seven `Satzanzeige` slots or the
     // `Zwillingsslot` holds.
     [[nodiscard]] NumberSet onBetSlots() const {

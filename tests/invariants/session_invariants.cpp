@@ -20,9 +20,9 @@ bool distinctRunFlagsNest(const SessionState& s) {
 }
 
 bool fallenCountMatches(const SessionState& s) {
-    const bool allFlags = std::all_of(s.GefalleneZahlen.begin(), s.GefalleneZahlen.end(), isFlag);
-    return allFlags && s.AnzahlGefallene ==
-                           std::accumulate(s.GefalleneZahlen.begin(), s.GefalleneZahlen.end(), 0);
+    const NumberTable fallen = s.GefalleneZahlen.value();
+    const bool allFlags = std::all_of(fallen.begin(), fallen.end(), isFlag);
+    return allFlags && s.AnzahlGefallene == std::accumulate(fallen.begin(), fallen.end(), 0);
 }
 
 bool marksAreNumbersOrNone(const SessionState& s) {

@@ -57,7 +57,7 @@ json stateJson(const SessionState& s) {
         {"SechsVerschiedene", s.SechsVerschiedene},
         {"SiebenVerschiedene", s.SiebenVerschiedene},
         {"AchtVerschiedene", s.AchtVerschiedene},
-        {"GefalleneZahlen", s.GefalleneZahlen},
+        {"GefalleneZahlen", s.GefalleneZahlen.value()},
         {"AnzahlGefallene", s.AnzahlGefallene},
         {"Favoritenspiel", s.Favoritenspiel},
         {"Zwillingsspiel", s.Zwillingsspiel},
