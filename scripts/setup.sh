@@ -16,12 +16,15 @@ packages=(
     # The lab window's translations: lupdate and lrelease for the build, Qt's
     # own German texts for its dialogs
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    # The start-up benchmark's timer, which watches the X server
+    # The X server's own library: the window's background before its first
+    # paint, and the start-up benchmark's timer
     libxcb1-dev
     # Fonts standing in for "MS Sans Serif" and "Arial"
     fonts-dejavu-core fonts-liberation
     # A display for the window when there is no screen, and screenshots
     xvfb xauth xdotool imagemagick x11-utils
+    # A plain window manager for the first-frames benchmark
+    twm
     # Fuzzers
     clang libclang-rt-14-dev
     # Package building and checks

@@ -17,6 +17,11 @@ window=$build/ui/quintaro
 # arrives and the cursor blinks.
 input_box=60,20,50,36
 
+if ! command -v twm >/dev/null; then
+    echo "first_frames.sh needs twm (scripts/setup.sh installs it)" >&2
+    exit 1
+fi
+
 run_all() {
     export QT_QPA_PLATFORM=xcb
     local label other=0 blank=0 runs=0
