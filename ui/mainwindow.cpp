@@ -279,7 +279,7 @@ void MainWindow::showDisplays() {
     }
     m_sleepers.showRestantenspalte(displays.restantenspalte);
     // Setting the text would also end the box's own undo history, which only
-    // a press of OK and an action taken back end.
+    // a press of OK and an action taken back or done again end.
     const QString eingabe = fromUtf8(displays.eingabefeld);
     if (m_eingabefeld->text() != eingabe) {
         m_eingabefeld->setText(eingabe);
@@ -461,6 +461,7 @@ void MainWindow::redoKeyPressed() {
         return;
     }
     showDisplays();
+    endTypingHistory();
     if (redone->action.kind != ActionKind::ConfirmAnfangssaldo) {
         m_eingabefeld->setFocus();
     }

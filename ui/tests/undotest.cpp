@@ -32,10 +32,12 @@ private slots:
     void init() { m_ui = std::make_unique<TestWindow>(); }
     void cleanup() { m_ui.reset(); }
 
+    void mistypedNumberRetypedLooksAsTypedRight();
     void undoPutsTheConfirmedTextBackSelected();
     void redoKeysDoTheCoupAgain_data();
     void redoKeysDoTheCoupAgain();
     void inputBoxUndoesItsOwnTypingFirst();
+    void redoEndsTheInputBoxsTyping();
     void oneUndoTakesBackAFailedEntry();
     void undoWorksFromACheckBox();
     void digitsTypedOnACheckBoxGoToTheInputBox();
@@ -48,9 +50,28 @@ private:
         return m_ui->child<QLineEdit>(QStringLiteral("eingabefeld"));
     }
     [[nodiscard]] QString coup() const { return m_ui->text(QStringLiteral("coupValue")); }
+    [[nodiscard]] QImage picture() const { return m_ui->window().grab().toImage(); }
 
     std::unique_ptr<TestWindow> m_ui;
 };
+
+// What the player sees after taking back a wrong number and typing the right
+// one is, to the pixel, what he would have seen had he typed it right.
+void UndoTest::mistypedNumberRetypedLooksAsTypedRight() {
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("71"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    m_ui->play(QStringLiteral("17"));
+    const QStringList shown = describeWindow(*m_ui);
+    const QImage seen = picture();
+
+    m_ui = std::make_unique<TestWindow>();
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("17"));
+
+    QCOMPARE(describeWindow(*m_ui), shown);
+    QVERIFY(seen == picture());
+}
 
 void UndoTest::undoPutsTheConfirmedTextBackSelected() {
     m_ui->play(QStringLiteral("17"));
@@ -103,6 +124,22 @@ void UndoTest::inputBoxUndoesItsOwnTypingFirst() {
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(coup(), QStringLiteral("--"));
     QCOMPARE(input()->text(), QStringLiteral("5"));
+}
+
+// A coup done again ends the box's typing as OK does: the next Ctrl+Z takes
+// the coup back, not the typing before it.
+void UndoTest::redoEndsTheInputBoxsTyping() {
+    m_ui->play(QStringLiteral("17"));
+    m_ui->play(QStringLiteral("71"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(coup(), QStringLiteral("2"));
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(coup(), QStringLiteral("1"));
+    QCOMPARE(input()->text(), QStringLiteral("71"));
 }
 
 void UndoTest::oneUndoTakesBackAFailedEntry() {
