@@ -7,10 +7,12 @@
 // the three system switches. Every change is made by a step of the coup
 // pipeline (coup_pipeline.h) or by an operation of the Session (session.h).
 // Most fields are plain data. The histories, the bet slots and the two
-// per-number tables are written only through the record's own operations,
-// which move what the record keeps counted of them (the number of different
-// numbers in a window, where the newest twin lies, ...) along with the slot
-// they write, so that no rule has to count them again at every coup.
+// per-number tables are written only through the record's own operations.
+// Those of the histories and slots move what the record keeps counted of
+// them (the number of different numbers in a window, where the newest twin
+// lies, ...) along with the slot they write, so that no rule has to count
+// them again at every coup; the tables keep only the set of numbers whose
+// entry is set.
 //
 // Field names follow the program's own German vocabulary so that a step reads
 // like the rule it implements.
@@ -116,12 +118,6 @@ constexpr History filledHistory(std::int32_t value) {
     return h;
 }
 
-constexpr NumberTable filledTable(std::int32_t value) {
-    NumberTable t{};
-    t.fill(value);
-    return t;
-}
-
 // Moves slot k-1 into slot k for k = 50 down to 1 and keeps slot 0, so that
 // afterwards slots 0 and 1 both hold the newest number and slot i holds the
 // number entered i-1 coups before it.
@@ -186,7 +182,7 @@ public:
     [[nodiscard]] constexpr const T& value() const { return m_value; }
     // NOLINTNEXTLINE(google-explicit-constructor): read wherever a T is read.
     constexpr operator const T&() const { return m_value; }
-    // For the histories, the slots and the tables: their entries.
+    // For the histories and the slots: their entries.
     [[nodiscard]] constexpr decltype(auto) operator[](
         std::size_t i) const requires std::ranges::range<T> {
         return m_value[i];
@@ -363,8 +359,8 @@ struct SessionState {
         return m_counts.inSatzanzeige | m_counts.inZwillingsslot;
     }
 
-    // Whether the counts are what counting the histories, slots and tables
-    // afresh gives; debug builds check it after every action.
+    // Whether the counts are what counting the histories and slots afresh
+    // gives; debug builds check it after every action.
     [[nodiscard]] bool countsAgree() const;
 
     bool operator==(const SessionState&) const = default;

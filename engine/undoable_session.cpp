@@ -11,7 +11,7 @@ Outcome UndoableSession::start(std::string_view anfangssaldoText) {
     return outcome;
 }
 
-void UndoableSession::setEingabefeld(std::string_view text) {
+void UndoableSession::typeEingabefeld(std::string_view text) {
     m_session.typeEingabefeld(text);
 }
 
@@ -74,7 +74,7 @@ ActionResult UndoableSession::act(PlayerAction action) {
 
 // As a chess engine checks its position after each move: debug builds check
 // after every action that what the record keeps counted is what counting its
-// histories, slots and tables afresh gives.
+// histories and slots afresh gives.
 void UndoableSession::checkCounts() const {
     assert(state().countsAgree());
 }

@@ -63,7 +63,7 @@ public:
     // Session start; no action, and runs once.
     Outcome start(std::string_view anfangssaldoText = kDesignAnfangssaldo);
     // The player's text in the input box; no action.
-    void setEingabefeld(std::string_view text);
+    void typeEingabefeld(std::string_view text);
     // Ticking or unticking a check box; no action.
     void setSystem(BettingSystem system, bool ticked);
 

@@ -469,7 +469,7 @@ void MainWindow::redoKeyPressed() {
 }
 
 void MainWindow::takeEingabefeld() {
-    m_session.setEingabefeld(m_eingabefeld->text().toStdString());
+    m_session.typeEingabefeld(m_eingabefeld->text().toStdString());
 }
 
 void MainWindow::reportFailedCoup(std::string_view text) {

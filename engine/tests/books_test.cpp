@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The marks a board leaves: entry n is n for every number on it, else 37.
 NumberTable marksOf(const std::vector<std::int32_t>& numbers) {
-    NumberTable marks = filledTable(KeineZahl);
+    NumberTable marks{};
+    marks.fill(KeineZahl);
     for (const std::int32_t n : numbers) {
         marks[numberIndex(n)] = n;
     }

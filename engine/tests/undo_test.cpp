@@ -34,9 +34,9 @@ public:
         } else if (step.starts_with("balance ")) {
             session.confirmAnfangssaldo(step.substr(8));
         } else if (step.starts_with("type ")) {
-            session.setEingabefeld(step.substr(5));
+            session.typeEingabefeld(step.substr(5));
         } else if (!tick(step)) {
-            session.setEingabefeld(step);
+            session.typeEingabefeld(step);
             session.confirm();
         }
     }

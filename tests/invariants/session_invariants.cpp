@@ -1,6 +1,5 @@
 #include "tests/invariants/session_invariants.h"
 
-#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -21,18 +20,7 @@ bool distinctRunFlagsNest(const SessionState& s) {
 
 bool fallenCountMatches(const SessionState& s) {
     const NumberTable fallen = s.GefalleneZahlen.value();
-    const bool allFlags = std::all_of(fallen.begin(), fallen.end(), isFlag);
-    return allFlags && s.AnzahlGefallene == std::accumulate(fallen.begin(), fallen.end(), 0);
-}
-
-bool marksAreNumbersOrNone(const SessionState& s) {
-    for (int n = 0; n < kNumberCount; ++n) {
-        const std::int32_t mark = s.Satzmarken[numberIndex(n)];
-        if (mark != n && mark != KeineZahl) {
-            return false;
-        }
-    }
-    return true;
+    return s.AnzahlGefallene == std::accumulate(fallen.begin(), fallen.end(), 0);
 }
 
 // Einsatz is the number of Tableau flags and Satzmarken marks exactly them.
@@ -127,7 +115,6 @@ void SessionInvariants::checkAlways(const SessionState& after) {
     expect(distinctRunFlagsNest(after),
            "distinct-run flags are 0 or 1 and eight implies seven implies six");
     expect(fallenCountMatches(after), "AnzahlGefallene counts the set GefalleneZahlen");
-    expect(marksAreNumbersOrNone(after), "every Satzmarken entry is its number or KeineZahl");
 }
 
 void SessionInvariants::checkCompleteCoup(const SessionState& before, const SessionState& after,

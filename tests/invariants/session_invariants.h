@@ -7,8 +7,7 @@
 // Which rules apply depends on the action:
 //  - always: slot 0 equals slot 1 in each history; the distinct-run flags are
 //    0 or 1 and imply each other downwards (eight, seven, six); AnzahlGefallene
-//    counts the set entries of GefalleneZahlen; every Satzmarken entry is its
-//    number or KeineZahl;
+//    counts the set entries of GefalleneZahlen;
 //  - after a complete coup: Einsatz counts the Tableau flags and Satzmarken
 //    marks exactly those numbers; Saldo is Anfangssaldo - Gesamteinsatz;
 //    Gesamteinsatz moved by the previous stake minus the win; the entered

@@ -42,7 +42,7 @@ ReplayDriver::Result ReplayDriver::apply(PressOk /*action*/) {
 }
 
 ReplayDriver::Result ReplayDriver::apply(EnterText action) {
-    m_session.setEingabefeld(action.text);
+    m_session.typeEingabefeld(action.text);
     return apply(PressOk{});
 }
 

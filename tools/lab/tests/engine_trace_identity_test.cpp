@@ -1,8 +1,7 @@
 // The lab and the driver's --trace run the same engine: on the same actions,
-// the lab's fast path (a Session with a view that ignores everything, fed
-// spin by spin) and the replay driver must leave bit-identical session
-// records after every coup, and the books the lab reads off a coup must be
-// the ones the trace record shows.
+// the lab's fast path (a plain Session fed spin by spin) and the replay
+// driver must leave bit-identical session records after every coup, and the
+// books the lab reads off a coup must be the ones the trace record shows.
 
 #include <gtest/gtest.h>
 
