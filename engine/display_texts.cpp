@@ -34,6 +34,20 @@ HistoryLabel historyLabel(std::int32_t v) {
     return {std::to_string(v), isRedNumber(v) ? HistoryColour::Red : HistoryColour::Black};
 }
 
+std::array<HistoryLabel, kHistoryLines> historyLabels(const Displays& displays) {
+    std::array<HistoryLabel, kHistoryLines> labels;
+    labels.fill({"--", HistoryColour::Black});
+    if (displays.permanenzspalte) {
+        std::transform(displays.permanenzspalte->begin(), displays.permanenzspalte->end(),
+                       labels.begin(), historyLabel);
+    }
+    return labels;
+}
+
+std::string coupText(const Displays& displays) {
+    return displays.coup ? std::to_string(*displays.coup) : std::string("--");
+}
+
 std::string sleeperText(SleeperEntry entry, int n) {
     switch (entry) {
         case SleeperEntry::NotYetComputed:

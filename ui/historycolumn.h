@@ -9,6 +9,7 @@
 #include <array>
 
 #include "engine/display_texts.h"
+#include "engine/displays.h"
 #include "engine/session_state.h"
 #include "ui/panel.h"
 

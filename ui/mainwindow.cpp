@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display_texts.h"
 #include "ui/aboutdialog.h"
 #include "ui/anfangssaldodialog.h"
 #include "ui/board.h"
@@ -267,7 +268,7 @@ void MainWindow::createUndoKeys() {
 void MainWindow::showDisplays() {
     const Displays& displays = m_session.displays();
     m_board->showTableau(displays.board);
-    m_board->showCoup(displays.coup ? QString::number(*displays.coup) : QStringLiteral("--"));
+    m_board->showCoup(fromUtf8(coupText(displays)));
     m_books->showAnfangssaldo(fromUtf8(displays.anfangssaldo));
     m_books->showEinsatz(QString::number(displays.einsatzCoup));
     m_books->showGewinn(QString::number(displays.gewinn));

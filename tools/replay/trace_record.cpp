@@ -65,14 +65,11 @@ json stateJson(const SessionState& s) {
     };
 }
 
-// Until the first coup every line shows its design text, "--".
+// Top line first.
 json permanenzspalteJson(const Displays& displays) {
-    if (!displays.permanenzspalte) {
-        return std::vector<std::string>(static_cast<std::size_t>(kHistoryLines), "--");
-    }
     json lines = json::array();
-    for (const std::int32_t value : *displays.permanenzspalte) {
-        lines.push_back(historyLabel(value).text);
+    for (const HistoryLabel& label : historyLabels(displays)) {
+        lines.push_back(label.text);
     }
     return lines;
 }
@@ -90,7 +87,7 @@ json restantenspalteJson(const Displays& displays) {
 json viewJson(const Displays& displays) {
     return {
         {"Eingabefeld", displays.eingabefeld},
-        {"Coup", displays.coup ? std::to_string(*displays.coup) : std::string("--")},
+        {"Coup", coupText(displays)},
         {"Anfangssaldo", displays.anfangssaldo},
         {"EinsatzCoup", std::to_string(displays.einsatzCoup)},
         {"Gewinn", std::to_string(displays.gewinn)},

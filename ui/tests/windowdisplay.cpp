@@ -73,17 +73,12 @@ QString boardLine(const QList<int>& numbers) {
 
 QStringList describe(const Displays& displays) {
     QStringList lines =
-        valueLines(fromStd(displays.eingabefeld),
-                   displays.coup ? QString::number(*displays.coup) : QStringLiteral("--"),
+        valueLines(fromStd(displays.eingabefeld), fromStd(coupText(displays)),
                    fromStd(displays.anfangssaldo), QString::number(displays.einsatzCoup),
                    QString::number(displays.gewinn), QString::number(displays.saldoNeu));
-    for (int line = 1; line <= kHistoryLines; ++line) {
-        // Until the first coup the design text, in the window's text colour.
-        const HistoryLabel label =
-            displays.permanenzspalte
-                ? historyLabel(displays.permanenzspalte->at(static_cast<std::size_t>(line - 1)))
-                : HistoryLabel{"--", HistoryColour::Black};
-        lines.append(historyLine(line, fromStd(label.text), label.colour));
+    int line = 1;
+    for (const HistoryLabel& label : historyLabels(displays)) {
+        lines.append(historyLine(line++, fromStd(label.text), label.colour));
     }
     QList<int> board;
     for (int n = 0; n < kNumberCount; ++n) {
