@@ -24,7 +24,7 @@ ApplicationShell::ApplicationShell() {
 }
 
 void ApplicationShell::start() {
-    fillWithTheFaceUntilPainted();
+    fillUnpaintedAreasWithTheFace();
     m_mainWindow.show();
     // Right after the map request: the first frame has every control, and the
     // map does not wait for the fonts they need.
@@ -62,12 +62,15 @@ void ApplicationShell::followTheDesktopsFace() {
     // A palette with no colour of its own gives the application the desktop's.
     QApplication::setPalette(QPalette());
     takeALightFaceOnADarkDesktop();
+    fillUnpaintedAreasWithTheFace();
 }
 
-// Qt's windows have no background of their own, so until the first paint
-// the server leaves what lay there, black on a bare display. The native window
-// is made first, given the face colour as its background, then mapped.
-void ApplicationShell::fillWithTheFaceUntilPainted() {
+// Qt's windows have no background of their own, so until the first paint,
+// and in an area a resize uncovers until it is painted, the server leaves
+// what lay there, black on a bare display. The native window is made first
+// and given the face colour as its background before it is mapped, and again
+// when the face changes.
+void ApplicationShell::fillUnpaintedAreasWithTheFace() {
     // The offscreen platform answers as an X11 application too, without a
     // connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -32,16 +32,17 @@ protected:
 
 private:
     [[nodiscard]] static QIcon windowIcon();
-    // Between its map and its first paint the X server fills the window with
-    // the window's own background: the face colour, not black.
-    void fillWithTheFaceUntilPainted();
+    // Where the window is not painted yet, as between its map and its first
+    // paint, the X server fills it with its own background: the face colour,
+    // not black.
+    void fillUnpaintedAreasWithTheFace();
     // On a desktop whose face is dark the window's black numbers would be
     // hard to read, so the program takes a light face of its own; a light
     // desktop keeps its own.
     static void takeALightFaceOnADarkDesktop();
     // The desktop's colours changed: the program drops the face it took and
     // looks at the desktop's anew.
-    static void followTheDesktopsFace();
+    void followTheDesktopsFace();
 
     MainWindow m_mainWindow;
     bool m_iconSet = false;
