@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -63,7 +64,11 @@ TEST(DisplayMoments, theSleeperColumnChangesOnlyWhenTheSleepersAreBet) {
 
     p.enter({5});
 
-    EXPECT_NE(p.displays().restantenspalte, SleeperColumn{});
+    // 0 to 9 fell in the last 50 coups; every other number is a sleeper.
+    SleeperColumn expected{};
+    expected.fill(SleeperEntry::Sleeper);
+    std::fill_n(expected.begin(), 10, SleeperEntry::Fallen);
+    EXPECT_EQ(p.displays().restantenspalte, expected);
 }
 
 // An operation between coups, and what it changes of the record as it
