@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/tests/played_session.h"
+#include "tests/support/seeded_random.h"
 
 namespace quintaro {
 namespace {
@@ -160,6 +162,52 @@ TEST(Undo, takesBackTheLast1000ActionsAndNoMore) {
     }
     EXPECT_EQ(undone, 1000);
     EXPECT_EQ(p.session.state(), afterThree);
+}
+
+// Long play with bursts of undo and redo between coups, failed entries,
+// resets and balances: after every step the session is the one that played
+// only the actions still done, in their order. Undo moves the last done
+// action onto the redo pile, redo moves it back, and a new action empties the
+// pile. Only the input box may differ, as it shows the text taken back.
+TEST(UndoAndRedo, inAnyOrderLeaveTheSessionOfTheActionsStillDone) {
+    const std::vector<std::string> otherActions = {"reset", "balance 500", "balance 5OO", "x",
+                                                   "40"};
+    testing::SeededRandom random(19);
+    Player played;
+    std::vector<std::string> done;
+    std::vector<std::string> undone;
+    const auto move = [](std::vector<std::string>& from, std::vector<std::string>& to) {
+        if (!from.empty()) {
+            to.push_back(from.back());
+            from.pop_back();
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const std::uint64_t roll = random.below(100);
+        if (roll < 25) {
+            played.perform("undo");
+            move(done, undone);
+        } else if (roll < 40) {
+            played.perform("redo");
+            move(undone, done);
+        } else {
+            const std::string action =
+                roll < 48
+                    ? otherActions.at(static_cast<std::size_t>(random.below(otherActions.size())))
+                    : std::to_string(random.below(kNumberCount));
+            played.perform(action);
+            done.push_back(action);
+            undone.clear();
+        }
+
+        Player expected;
+        expected.play(done);
+        ASSERT_EQ(played.session.state(), expected.session.state()) << "step " << step;
+        ASSERT_EQ(played.session.totals(), expected.session.totals()) << "step " << step;
+        Displays shown = played.session.displays();
+        shown.eingabefeld = expected.session.displays().eingabefeld;
+        ASSERT_EQ(shown, expected.session.displays()) << "step " << step;
+    }
 }
 
 }  // namespace
