@@ -3,7 +3,7 @@
 # machine, exercises the installed programs, purges the package again and checks that
 # none of its files are left behind.
 #
-#   packaging/test-package.sh BUILD_DIR        (for example build/release)
+#   packaging/test-package.sh BUILD_DIR        (for example build/package)
 #
 # Runs apt-get and dpkg as root, or via sudo. Any quintaro package already installed is
 # purged first, and the package is purged again when the script ends, however it ends.

@@ -22,6 +22,6 @@ echo "== fuzzers =="
 tests/fuzz/run-fuzzers.sh "${QUINTARO_FUZZ_SECONDS:-60}"
 
 echo "== package =="
-cmake --preset release
-cmake --build --preset release
-packaging/test-package.sh build/release
+cmake --preset package
+cmake --build --preset package
+packaging/test-package.sh build/package
