@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include "root_watch.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -173,15 +175,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: first_frames [-d DIR] [-i X,Y,W,H] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "first_frames: no X display\n");
+    const auto watch = watchTheRootWindow("first_frames");
+    if (!watch) {
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
+    xcb_connection_t* connection = watch->connection;
+    const xcb_window_t root = watch->root;
 
     const pid_t child = fork();
     if (child == 0) {

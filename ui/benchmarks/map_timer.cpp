@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "root_watch.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -35,15 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: map_timer PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "map_timer: no X display\n");
+    const auto watch = watchTheRootWindow("map_timer");
+    if (!watch) {
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
+    xcb_connection_t* connection = watch->connection;
 
     const Clock::time_point launched = Clock::now();
     const pid_t child = fork();
